@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cmath>
+
+#include <glm/vec3.hpp>
+
+namespace Torvane::Engine {
+
+/// A 3D value in world space: y is up, the battlefield lies in the x-z plane.
+struct Vector3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    constexpr explicit Vector3(const glm::vec3& v) : x(v.x), y(v.y), z(v.z) {}
+    constexpr glm::vec3 glm() const { return {x, y, z}; }
+
+    static constexpr Vector3 zero() { return {0, 0, 0}; }
+    static constexpr Vector3 one() { return {1, 1, 1}; }
+    static constexpr Vector3 up() { return {0, 1, 0}; }
+    static constexpr Vector3 down() { return {0, -1, 0}; }
+    static constexpr Vector3 forward() { return {0, 0, 1}; }
+    static constexpr Vector3 back() { return {0, 0, -1}; }
+    static constexpr Vector3 right() { return {1, 0, 0}; }
+    static constexpr Vector3 left() { return {-1, 0, 0}; }
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr bool operator==(const Vector3&) const = default;
+
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    Vector3 normalized() const {
+        float m = magnitude();
+        return m > 1e-6f ? *this / m : zero();
+    }
+
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return a + (b - a) * t;
+    }
+    /// Moves from current towards target by at most maxDelta, never past it.
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+        Vector3 d = target - current;
+        float m = d.magnitude();
+        if (m <= maxDelta || m < 1e-6f) return target;
+        return current + d / m * maxDelta;
+    }
+};
+
+constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+}  // namespace Torvane::Engine
