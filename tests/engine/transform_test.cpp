@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ref.h"
 #include "engine/world.h"
 #include "support/engine_fixture.h"
 
@@ -94,4 +95,27 @@ TEST_F(TransformTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(a.GetSiblingIndex(), 1);
     EXPECT_EQ(p.Find("A"), &a);
     EXPECT_EQ(p.Find("Z"), nullptr);
+}
+
+TEST_F(TransformTest, ADerivedTransformReplacesTheDefaultInPlace) {
+    struct Panel : Transform {
+        float width = 0.0f;
+    };
+    Transform& parent = World::CreateGameObject("Canvas").transform();
+    GameObject& go = World::CreateGameObject("Panel");
+    Transform& child = World::CreateGameObject("Label").transform();
+    go.transform().SetParent(&parent);
+    child.SetParent(&go.transform());
+    go.transform().SetLocalPosition({1, 2, 3});
+    Ref<Transform> old(go.transform());
+
+    Panel& panel = go.AddComponent<Panel>();
+    EXPECT_EQ(&go.transform(), &panel);
+    EXPECT_EQ(go.GetComponent<Transform>(), &panel);
+    EXPECT_EQ(panel.parent(), &parent);
+    EXPECT_EQ(parent.GetChild(0), &panel);
+    EXPECT_EQ(child.parent(), &panel);
+    ExpectNear(panel.localPosition(), {1, 2, 3});
+    EXPECT_FALSE(old) << "the replaced transform is gone";
+    EXPECT_THROW(go.AddComponent<Panel>(), std::invalid_argument);
 }
