@@ -304,15 +304,29 @@ void RoutineScheduler::ResumeFrameWaits() {
             case WaitKind::NextFrame: ready = true; break;
             case WaitKind::ScaledSeconds: ready = now + kTimeEpsilon >= slot.until; break;
             case WaitKind::RealSeconds: ready = real + kTimeEpsilon >= slot.until; break;
-            case WaitKind::Condition:
+            case WaitKind::Condition: {
+                // The predicate is user code: it may start routines (growing the table) or
+                // stop its own, so the slot counts as running while it is evaluated.
+                auto test = slot.test;
+                void* object = slot.testObject;
+                const bool expected = slot.expected;
+                ++slot.running;
+                bool failed = false;
                 try {
-                    ready = slot.test(slot.testObject) == slot.expected;
+                    ready = test(object) == expected;
                 } catch (const std::exception& ex) {
                     Debug::LogError("Routine condition failed and the routine was stopped: {}", ex.what());
+                    failed = true;
+                }
+                Slot& after = s.slots[e.slot];
+                --after.running;
+                if (failed) after.stopRequested = true;
+                if (after.stopRequested) {
                     StopSlot(e.slot);
                     continue;
                 }
                 break;
+            }
             default: break;
         }
         if (ready) Resume(e.slot);

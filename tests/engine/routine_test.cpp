@@ -89,6 +89,17 @@ public:
         co_await NextFrame();
         journal.push_back("never");
     }
+    Routine StopsFromItsPredicate() {
+        co_await WaitUntil([this] {
+            StopAllCoroutines();
+            return true;
+        });
+        journal.push_back("never");
+    }
+    Routine PredicateFails() {
+        co_await WaitUntil([]() -> bool { throw std::runtime_error("no target"); });
+        journal.push_back("never");
+    }
     int ticks = 0;
 };
 
@@ -244,5 +255,18 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndStopped) {
     runner->StartCoroutine(runner->Fails());
     Step(2);
     EXPECT_TRUE(log.HasError("bad wave"));
+    EXPECT_EQ(RoutineScheduler::routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, APredicateMayStopItsRoutineOrFail) {
+    runner->SetEnabled(false);
+    LogCapture log;
+    runner->StartCoroutine(runner->StopsFromItsPredicate());
+    auto& other = World::CreateGameObject("Other").AddComponent<Runner>();
+    other.SetEnabled(false);
+    other.StartCoroutine(other.PredicateFails());
+    Step(2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(log.HasError("no target"));
     EXPECT_EQ(RoutineScheduler::routineCount(), 0u);
 }
