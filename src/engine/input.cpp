@@ -15,6 +15,7 @@ struct Finger {
 
 struct InputState {
     std::shared_ptr<InputSource> source;
+    bool backButtonLeavesApp = false;
     InputSnapshot snapshot;
     std::bitset<kKeyCount> held;
     std::bitset<kKeyCount> down;
@@ -63,6 +64,9 @@ Touch Input::GetTouch(int index) {
 
 void Input::SetSource(std::shared_ptr<InputSource> source) { I().source = std::move(source); }
 InputSource* Input::source() { return I().source.get(); }
+
+bool Input::backButtonLeavesApp() { return I().backButtonLeavesApp; }
+void Input::SetBackButtonLeavesApp(bool leaves) { I().backButtonLeavesApp = leaves; }
 
 void Input::Update() {
     InputState& s = I();

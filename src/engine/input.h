@@ -56,6 +56,10 @@ public:
     static void SetSource(std::shared_ptr<InputSource> source);
     static InputSource* source();
 
+    /// Whether the back key (Escape) quits the application; battle states turn it off.
+    static bool backButtonLeavesApp();
+    static void SetBackButtonLeavesApp(bool leaves);
+
 private:
     friend class Engine;
     static void Update();

@@ -1,0 +1,25 @@
+#include "content/launch_scene.h"
+
+#include "core/app_dependencies_installer.h"
+#include "core/app_launcher.h"
+#include "core/scene_manager.h"
+#include "core/state/app_state_controller.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace Torvane::Content {
+
+void BuildLaunchScene() {
+    // Wake order is creation order: the controller must exist before the scene manager
+    // registers with it, and the installer must run before the launcher leaves the scene.
+    Engine::GameObject& app = Engine::World::CreateGameObject("AppStateController");
+    app.AddComponent<Core::State::AppStateController>();
+    Engine::GameObject& scenes = Engine::World::CreateGameObject("SceneManager");
+    scenes.transform().SetParent(&app.transform(), false);
+    scenes.AddComponent<SceneManager>();
+
+    Engine::World::CreateGameObject("AppDependenciesInstaller").AddComponent<Core::AppDependenciesInstaller>();
+    Engine::World::CreateGameObject("AppLauncher").AddComponent<Core::AppLauncher>();
+}
+
+}  // namespace Torvane::Content

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Torvane::Content {
+
+/// The launch scene: the persistent objects (state controller, scene manager) and the
+/// one-shot launch components (dependency installer, launcher).
+void BuildLaunchScene();
+
+}  // namespace Torvane::Content

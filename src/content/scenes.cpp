@@ -1,0 +1,30 @@
+#include "content/scenes.h"
+
+#include <string>
+
+#include "content/launch_scene.h"
+#include "core/state/pve_state.h"
+#include "engine/debug.h"
+#include "engine/scene_registry.h"
+
+namespace Torvane::Content {
+
+namespace {
+// Scenes whose builders arrive with the subsystems that fill them.
+Engine::SceneBuilder Unbuilt(std::string name) {
+    return [name] { Engine::Debug::Log("scene {} has no content in this build yet", name); };
+}
+}  // namespace
+
+void RegisterScenes() {
+    if (Engine::SceneRegistry::IndexOf("Launch") >= 0) return;
+    Engine::SceneRegistry::Register("Launch", BuildLaunchScene);
+    for (const char* name : {"MainMenu", "MainScene", "TutorialScene", "PerformanceTest"})
+        Engine::SceneRegistry::Register(name, Unbuilt(name));
+    for (int level = 1; level <= kCampaignLevelCount; ++level) {
+        std::string name = Core::State::PVEState::SceneName(level);
+        Engine::SceneRegistry::Register(name, Unbuilt(name));
+    }
+}
+
+}  // namespace Torvane::Content
