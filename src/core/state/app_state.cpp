@@ -29,11 +29,14 @@ bool AppState::LoadOwnScene(const std::string& sceneName) {
     }
     sceneManager->OnSceneLoaded.Subscribe(Engine::Delegate(this, &AppState::HandleSceneLoaded));
     listening = true;
+    requestedScene = sceneName;
     sceneManager->LoadScene(sceneName);
     return true;
 }
 
 void AppState::HandleSceneLoaded(const std::string& sceneName) {
+    // Loads are queued: a load another state asked for may finish while this one waits.
+    if (sceneName != requestedScene) return;
     StopListening();
     OnSceneLoaded(sceneName);
 }

@@ -47,6 +47,7 @@ private:
     void StopListening();
 
     Core::ManagerHolder managerHolder;
+    std::string requestedScene;
     bool listening = false;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+namespace Torvane::Core {
+
+/// Marks a battle scene as pausable; the game controller does the pausing itself.
+class PauseManager : public Engine::Behaviour {};
+
+}  // namespace Torvane::Core
