@@ -1,29 +1,9 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
 #include "engine/delegate.h"
-
-// g++ sees the replaced operator delete call free() on memory from the replaced operator new
-// (which does come from malloc) and warns wrongly.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts every allocation so the run shows that a publish allocates nothing.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -45,12 +25,12 @@ void BM_PublishToSubscribers(benchmark::State& state) {
     const UserGoldChangedEvent event(5);
     controller.Bus().Publish(event);  // warm-up
 
-    const long long before = allocations.load();
+    const long long before = static_cast<long long>(Torvane::Bench::HeapAllocations());
     for (auto _ : state) {
         EventBusController::I().Bus().Publish(event);
         benchmark::ClobberMemory();
     }
-    const long long allocated = allocations.load() - before;
+    const long long allocated = static_cast<long long>(Torvane::Bench::HeapAllocations()) - before;
     state.counters["allocs/publish"] =
         benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
     state.counters["ns/handler"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
@@ -71,13 +51,13 @@ void BM_PublishToSubscribersWithLifetimeTokens(benchmark::State& state) {
         controller.Bus().Subscribe<UserGoldChangedEvent>(
             Delegate<void(const UserGoldChangedEvent&)>(&label, &GoldLabel::OnGoldChanged, life));
     const UserGoldChangedEvent event(5);
-    const long long before = allocations.load();
+    const long long before = static_cast<long long>(Torvane::Bench::HeapAllocations());
     for (auto _ : state) {
         EventBusController::I().Bus().Publish(event);
         benchmark::ClobberMemory();
     }
     state.counters["allocs/publish"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(static_cast<long long>(Torvane::Bench::HeapAllocations()) - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(labels.data());
     controller.Clear();
 }

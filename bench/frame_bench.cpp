@@ -1,9 +1,7 @@
 // Frame loop cost: behaviours with an empty Update, routines waiting on WaitForSeconds,
 // and heap allocations per steady-state frame (goal: none).
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
@@ -11,25 +9,7 @@
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/world.h"
-
-namespace {
-std::atomic<std::size_t> heapAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -54,9 +34,9 @@ void RunFrames(benchmark::State& state, double items, const char* perItem) {
     for (int i = 0; i < 120; ++i) Engine::Frame(kDt);  // past Start and the first round of waits
     // Counted over plain frames, outside the benchmark's own bookkeeping.
     constexpr int kCountedFrames = 600;
-    std::size_t allocationsBefore = heapAllocations.load();
+    std::size_t allocationsBefore = Torvane::Bench::HeapAllocations();
     for (int i = 0; i < kCountedFrames; ++i) Engine::Frame(kDt);
-    std::size_t allocations = heapAllocations.load() - allocationsBefore;
+    std::size_t allocations = Torvane::Bench::HeapAllocations() - allocationsBefore;
 
     auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) Engine::Frame(kDt);
