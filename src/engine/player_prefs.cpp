@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -144,8 +145,33 @@ void MoveDamaged(const fs::path& file, const std::string& reason) {
                     file.string(), reason, moved->string());
 }
 
+// SQLite deletes the write-ahead log of a file it does not recognise (and of an empty one), so
+// such a file and its log are moved aside before SQLite ever sees them.
+std::optional<std::string> ForeignFileFault(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return std::nullopt;
+    if (size == 0) {
+        fs::path wal = file;
+        wal += "-wal";
+        if (fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0)
+            return std::string("the database file is empty but its log is not");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;  // unreadable: SQLite's open reports it
+    char header[16] = {};
+    in.read(header, sizeof header);
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    if (size < 100 || in.gcount() != sizeof header || std::string_view(header, sizeof header) != kMagic)
+        return std::string("file is not a database");
+    return std::nullopt;
+}
+
 std::unique_ptr<Store> OpenStore() {
     const fs::path file = fs::path(Application::persistentDataPath()) / PlayerPrefs::kFileName;
+    if (std::optional<std::string> fault = ForeignFileFault(file)) MoveDamaged(file, *fault);
     OpenFailure failure;
     if (auto store = OpenAt(file, failure)) return store;
     if (IsDamage(failure.code) && Files::Exists(file)) {
