@@ -74,11 +74,6 @@ bool IsDamage(int code) {
     }
 }
 
-bool IsRuntimeDamage(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
 std::unique_ptr<Store> OpenAt(const fs::path& file, OpenFailure& failure) {
     auto store = std::make_unique<Store>();
     store->file = file;
@@ -191,15 +186,6 @@ Store* Current() {
     return s.store.get();
 }
 
-void Recover(int code) {
-    PrefsState& s = State();
-    fs::path file = s.store ? s.store->file : fs::path();
-    std::string message = s.store ? sqlite3_errmsg(s.store->db) : sqlite3_errstr(code);
-    s.store.reset();
-    if (!file.empty() && Files::Exists(file)) MoveDamaged(file, message);
-    s.store = OpenStore();
-}
-
 class Bound {
 public:
     explicit Bound(sqlite3_stmt* stmt) : stmt_(stmt) {}
@@ -225,19 +211,14 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-// Runs `op` (which returns an SQLite result code) on the open store; a store found damaged is
-// replaced and the operation tried once more.
+// Runs `op` (which returns an SQLite result code) on the open store. Damage is caught when the
+// store opens (its integrity is checked then); damage found later is logged and the file left
+// alone until the next start moves it aside.
 template <class Op>
 int Run(std::string_view what, std::string_view key, Op&& op) {
     Store* store = Current();
     if (!store) return SQLITE_CANTOPEN;
     int rc = op(*store);
-    if (IsRuntimeDamage(rc)) {
-        Recover(rc);
-        store = Current();
-        if (!store) return rc;
-        rc = op(*store);
-    }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         Debug::LogError("PlayerPrefs: {}(\"{}\") failed on \"{}\": {}", what, key, store->Name(), sqlite3_errmsg(store->db));
     return rc;
