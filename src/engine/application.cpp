@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/debug.h"
+#include "engine/world.h"
 
 namespace Torvane::Engine {
 
@@ -113,9 +114,19 @@ bool Application::IsQuitRequested() {
     return State().quitRequested;
 }
 
-void Application::NotifyPause(bool paused) { Deliver(ApplicationNotification::Pause, paused); }
-void Application::NotifyFocus(bool focused) { Deliver(ApplicationNotification::Focus, focused); }
-void Application::NotifyQuit() { Deliver(ApplicationNotification::Quit, true); }
+// The scene's behaviours hear it first, then the listeners.
+void Application::NotifyPause(bool paused) {
+    World::SendApplicationPause(paused);
+    Deliver(ApplicationNotification::Pause, paused);
+}
+void Application::NotifyFocus(bool focused) {
+    World::SendApplicationFocus(focused);
+    Deliver(ApplicationNotification::Focus, focused);
+}
+void Application::NotifyQuit() {
+    World::SendApplicationQuit();
+    Deliver(ApplicationNotification::Quit, true);
+}
 
 Application::ListenerId Application::AddNotificationListener(NotificationListener listener) {
     if (!listener) throw std::invalid_argument("AddNotificationListener: listener is empty");

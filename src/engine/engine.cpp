@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/routine.h"
@@ -56,6 +57,7 @@ void Engine::Frame(float unscaledDt) {
 
     RoutineScheduler::ResumeDueTasks();  // 1
     Input::Update();                     // 2
+    if (Input::backButtonLeavesApp() && Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
     SceneManager::Advance();             // 3
     World::RunStarts();                  // 4
     for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {  // 5

@@ -4,7 +4,7 @@
 
 #include "core/index_holder.h"
 #include "engine/player_prefs.h"
-#include "engine/storage_test_support.h"
+#include "support/storage_fixture.h"
 
 using namespace Torvane::Core;
 using Torvane::IndexHolder;

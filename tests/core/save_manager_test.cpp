@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage_test_support.h"
+#include "support/storage_fixture.h"
 
 using Torvane::SaveManager;
 using Torvane::Engine::LogCapture;

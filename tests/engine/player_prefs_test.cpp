@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/files.h"
-#include "engine/storage_test_support.h"
+#include "support/storage_fixture.h"
 
 using namespace Torvane::Engine;
 using Torvane::Testing::ReadFile;

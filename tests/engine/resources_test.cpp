@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage_test_support.h"
+#include "support/storage_fixture.h"
 
 using namespace Torvane::Engine;
 using Torvane::Testing::WriteFile;

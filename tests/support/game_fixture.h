@@ -5,27 +5,42 @@
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
+#include "engine/application.h"
+#include "engine/debug.h"
+#include "engine/player_prefs.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/scene_registry.h"
 #include "support/engine_fixture.h"
+#include "support/storage_fixture.h"
 
 namespace Torvane::Testing {
 
 /// A fresh engine plus fresh game singletons: pool, bus, state controller, service hooks,
-/// analytics sink, random state and scene registry.
+/// analytics sink, random state and scene registry; a data folder of its own and the
+/// shipped resources; a quiet log.
 class GameFixture : public EngineFixture {
 protected:
     void SetUp() override {
+        Engine::Debug::SetEcho(false);
         ResetGame();
+        Engine::Application::SetPersistentDataPath(dataDir.path());
+        Engine::Resources::SetRoot(std::filesystem::path(TORVANE_SOURCE_DIR) / "resources");
         EngineFixture::SetUp();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         ResetGame();
+        Engine::Debug::SetEcho(true);
     }
+
+    TempDir dataDir;
 
 private:
     static void ResetGame() {
+        Engine::PlayerPrefs::Close();
+        Engine::Application::Reset();
+        Engine::Resources::Reset();
         Core::Pool::I().Clear();
         Core::EventsBus::EventBusController::I().Clear();
         Core::State::AppStateController::ResetInstance();

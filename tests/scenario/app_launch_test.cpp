@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/storage_fixture.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the built game with `arguments`, capturing stdout and stderr together.
+RunResult RunTorvane(const std::string& arguments) {
+    std::string command = std::string(TORVANE_BINARY) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace
+
+TEST(AppLaunch, HeadlessRunFromEmptyDataFolderEntersTheTutorial) {
+    Torvane::Testing::TempDir dir;
+    RunResult run = RunTorvane("--headless --frames 120 --seed 3 --data-dir " + dir.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("state: start -> TutorialState"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("stopped after 120 frames"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "playerprefs.sqlite3"));
+}
+
+TEST(AppLaunch, VersionAndUnknownScene) {
+    RunResult version = RunTorvane("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "torvane " TORVANE_VERSION "\n");
+
+    Torvane::Testing::TempDir dir;
+    RunResult unknown = RunTorvane("--headless --frames 5 --scene Nowhere --data-dir " + dir.path().string());
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_NE(unknown.output.find("unknown scene \"Nowhere\""), std::string::npos) << unknown.output;
+}
+
+TEST(AppLaunch, CorruptPreferenceStoreIsMovedAsideAndTheGameStarts) {
+    Torvane::Testing::TempDir dir;
+    Torvane::Testing::WriteFile(dir / "playerprefs.sqlite3", std::string(4096, '\x5a'));
+    RunResult run = RunTorvane("--headless --frames 30 --data-dir " + dir.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("playerprefs.sqlite3"), std::string::npos) << run.output;
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("playerprefs.sqlite3.", 0) == 0) ++asideCount;
+    EXPECT_GE(asideCount, 1);
+}
