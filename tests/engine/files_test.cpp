@@ -94,33 +94,13 @@ TEST_F(FilesTest, KilledWriterLeavesTheOldOrANewCompleteVersion) {
     int last = 0;
     // Kill after different numbers of confirmed writes, so the kill lands at different steps.
     for (int confirmationsBeforeKill : {1, 2, 5}) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            for (int n = last + 1;; ++n) {
-                if (!Files::WriteAtomic(path, Version(n))) ::_exit(2);
-                if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(3);
-            }
-        }
-        ::close(fds[1]);
-        int confirmed = last, got = 0, n = 0;
-        while (got < confirmationsBeforeKill && ::read(fds[0], &n, sizeof n) == sizeof n) {
-            confirmed = n;
-            ++got;
-        }
-        ::kill(child, SIGKILL);
-        while (::read(fds[0], &n, sizeof n) == sizeof n) confirmed = n;
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own: status " << status;
+        std::optional<int> confirmed = Torvane::Testing::RunWriterUntilKilled(
+            last + 1, confirmationsBeforeKill, [&](int n) { return Files::WriteAtomic(path, Version(n)); });
+        ASSERT_TRUE(confirmed) << "the writer failed on its own";
 
         int found = VersionOf(ReadFile(path));
-        EXPECT_TRUE(found == confirmed || found == confirmed + 1)
-            << "found version " << found << ", last confirmed " << confirmed;
-        last = std::max(found, confirmed);
+        EXPECT_TRUE(found == *confirmed || found == *confirmed + 1)
+            << "found version " << found << ", last confirmed " << *confirmed;
+        last = std::max(found, *confirmed);
     }
 }

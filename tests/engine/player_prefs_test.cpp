@@ -138,30 +138,11 @@ TEST_F(PlayerPrefsTest, KilledWriterLosesNoConfirmedWrite) {
     PlayerPrefs::Close();
     int confirmed = -1;
     for (int writesBeforeKill : {20, 150, 400}) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            for (int n = confirmed + 1;; ++n) {
-                if (!PlayerPrefs::SetInt(Key("n", n), n)) ::_exit(2);
-                if (!PlayerPrefs::SetString("last", std::to_string(n))) ::_exit(2);
-                if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(3);
-            }
-        }
-        ::close(fds[1]);
-        int got = 0, n = 0;
-        while (got < writesBeforeKill && ::read(fds[0], &n, sizeof n) == sizeof n) {
-            confirmed = n;
-            ++got;
-        }
-        ::kill(child, SIGKILL);
-        while (::read(fds[0], &n, sizeof n) == sizeof n) confirmed = n;
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own: status " << status;
+        std::optional<int> reported = Torvane::Testing::RunWriterUntilKilled(confirmed + 1, writesBeforeKill, [](int n) {
+            return PlayerPrefs::SetInt(Key("n", n), n) && PlayerPrefs::SetString("last", std::to_string(n));
+        });
+        ASSERT_TRUE(reported) << "the writer failed on its own";
+        confirmed = *reported;
 
         LogCapture log;
         for (int i = 0; i <= confirmed; ++i) ASSERT_EQ(PlayerPrefs::GetInt(Key("n", i), -1), i) << i;

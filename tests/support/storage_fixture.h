@@ -1,10 +1,15 @@
 #pragma once
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +53,39 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// Forks a child that calls `write(n)` for n = first, first + 1, ... and reports each write
+/// that returned true to the parent; kills it with SIGKILL after `confirmationsBeforeKill`
+/// reports. Returns the last n the child confirmed (first - 1 when none), or nullopt when
+/// the child died on its own (a failed write) instead of by the signal.
+inline std::optional<int> RunWriterUntilKilled(int first, int confirmationsBeforeKill,
+                                               const std::function<bool(int)>& write) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        ::close(fds[0]);
+        for (int n = first;; ++n) {
+            if (!write(n)) ::_exit(2);
+            if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(3);
+        }
+    }
+    ::close(fds[1]);
+    int confirmed = first - 1, got = 0, n = 0;
+    while (got < confirmationsBeforeKill && ::read(fds[0], &n, sizeof n) == sizeof n) {
+        confirmed = n;
+        ++got;
+    }
+    ::kill(child, SIGKILL);
+    // Reports already in the pipe were confirmed before the kill.
+    while (::read(fds[0], &n, sizeof n) == sizeof n) confirmed = n;
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) return std::nullopt;
+    return confirmed;
 }
 
 /// Every test gets its own data folder and resource root, a closed preference store and a quiet log.
