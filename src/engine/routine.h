@@ -105,57 +105,66 @@ struct CoroutinePromiseBase {
     FinalAwaiter final_suspend() noexcept { return {}; }
 };
 
-/// A delayed routine: a coroutine that co_awaits NextFrame(), WaitForSeconds(s),
-/// WaitForSecondsRealtime(s), WaitForEndOfFrame(), WaitUntil(pred), WaitWhile(pred) or
-/// another Routine (which starts at once and resumes the caller when it ends).
-/// Start one with Behaviour::StartCoroutine; a Routine never started does nothing.
-class Routine {
+/// Owns one coroutine frame of the kind `Self` (Routine or Task): movable, destroys a frame
+/// that was never started, and lets a coroutine of the same kind await it as a child.
+template <typename Self>
+class CoroutineOwner {
 public:
     struct promise_type : CoroutinePromiseBase {
-        Routine get_return_object() noexcept {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Self get_return_object() noexcept { return Self(std::coroutine_handle<promise_type>::from_promise(*this)); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    Routine() = default;
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Routine& operator=(Routine&& other) noexcept {
+    CoroutineOwner() = default;
+    CoroutineOwner(CoroutineOwner&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    CoroutineOwner& operator=(CoroutineOwner&& other) noexcept {
         if (this != &other) {
             if (handle_) handle_.destroy();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
     }
-    ~Routine() {
+    ~CoroutineOwner() {
         if (handle_) handle_.destroy();
     }
     bool valid() const { return static_cast<bool>(handle_); }
 
-    struct Awaiter;
+    struct Awaiter {
+        Self child;
+        bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+            auto& p = child.handle_.promise();
+            p.slot = parent.promise().slot;
+            p.continuation = parent;
+            return child.handle_;
+        }
+        void await_resume() const noexcept {}
+    };
     /// Starts the child at once; the caller resumes when it ends.
-    Awaiter operator co_await() && noexcept;
+    Awaiter operator co_await() && noexcept { return Awaiter{Self(Release())}; }
+
+protected:
+    explicit CoroutineOwner(Handle h) : handle_(h) {}
 
 private:
     friend class Behaviour;
-    explicit Routine(Handle h) : handle_(h) {}
+    friend class Tasks;
     Handle Release() { return std::exchange(handle_, {}); }
     Handle handle_;
 };
 
-struct Routine::Awaiter {
-    Routine child;
-    bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
-        auto& p = child.handle_.promise();
-        p.slot = parent.promise().slot;
-        p.continuation = parent;
-        return child.handle_;
-    }
-    void await_resume() const noexcept {}
-};
+/// A delayed routine: a coroutine that co_awaits NextFrame(), WaitForSeconds(s),
+/// WaitForSecondsRealtime(s), WaitForEndOfFrame(), WaitUntil(pred), WaitWhile(pred) or
+/// another Routine (which starts at once and resumes the caller when it ends).
+/// Start one with Behaviour::StartCoroutine; a Routine never started does nothing.
+class Routine : public CoroutineOwner<Routine> {
+public:
+    Routine() = default;
 
-inline Routine::Awaiter Routine::operator co_await() && noexcept { return Awaiter{std::move(*this)}; }
+private:
+    friend class CoroutineOwner<Routine>;
+    explicit Routine(Handle h) : CoroutineOwner(h) {}
+};
 
 /// Resumes in the next frame, after Update.
 struct NextFrame {
