@@ -56,6 +56,7 @@ void Engine::Frame(float unscaledDt) {
 
     RoutineScheduler::ResumeDueTasks();  // 1
     Input::Update();                     // 2
+    ForEachSystem([](EngineSystem& s) { s.AfterInput(); });
     SceneManager::Advance();             // 3
     World::RunStarts();                  // 4
     for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {  // 5
