@@ -22,11 +22,11 @@ enum class SpriteShape {
 /// A procedural image: a shape filled and outlined in colours, with an optional glyph
 /// (a few characters) drawn in its middle. The front end rasterises it.
 struct Sprite {
-    std::string name;
+    std::string name{};
     SpriteShape shape = SpriteShape::Rectangle;
     Color fill = Color::white();
     Color outline = Color::clear();
-    std::string glyph;             // UTF-8, may be empty
+    std::string glyph{};           // UTF-8, may be empty
     Color glyphColor = Color::black();
     Vector2 size{64.0f, 64.0f};    // native size in pixels
 };
@@ -52,7 +52,7 @@ class SpriteAtlas {
 public:
     explicit SpriteAtlas(std::string atlasName) : name(std::move(atlasName)) {}
 
-    std::string name;
+    std::string name{};
 
     /// Adds a sprite; null or a name already in the atlas is rejected.
     void Add(std::shared_ptr<const Sprite> sprite);
