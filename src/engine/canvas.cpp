@@ -66,6 +66,12 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (const Ref<Canvas>& ref : EventSystem::Canvases())
         if (Canvas* c = ref.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
@@ -76,7 +82,6 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->wakeSerial_ < b->wakeSerial_;
     });
-    return roots;
 }
 
 void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {

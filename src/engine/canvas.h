@@ -45,6 +45,8 @@ public:
 
     /// Enabled root canvases in draw order (first drawn first).
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    /// The same into `out` (cleared first), so a per-frame caller can reuse its buffer.
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
     /// The graphics of this canvas's tree in draw order (parents before children, siblings
     /// in order): only active, enabled graphics under enabled canvases. Appends to `out`.
     void CollectGraphics(std::vector<CanvasGraphic>& out) const;

@@ -78,8 +78,10 @@ GameObject* ExecuteHierarchy(GameObject* start, PointerEventData& data, void (Ha
 
 void CollectHits(Vector2 point, std::vector<CanvasGraphic>& scratch, std::vector<RaycastResult>* all,
                  RaycastResult* top) {
+    static std::vector<Canvas*> roots;  // reused; no handler runs in here, so no re-entry
+    Canvas::RootCanvasesInDrawOrder(roots);
     scratch.clear();
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+    for (Canvas* canvas : roots)
         if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) canvas->CollectGraphics(scratch);
     for (std::size_t i = scratch.size(); i-- > 0;) {
         const CanvasGraphic& entry = scratch[i];
