@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/image.h"
 #include "engine/scene_manager.h"
+#include "engine/text.h"
 
 namespace Torvane {
 
@@ -19,8 +21,10 @@ Engine::Routine SceneLoader::LoadingRoutine(int buildIndex) {
     Engine::AsyncOperation operation = Engine::SceneManager::LoadSceneAsync(buildIndex);
     if (!operation) co_return;
     while (!operation.isDone()) {
-        progressText = FormatProgress(operation.progress());
+        shownText = FormatProgress(operation.progress());
         progressFill = operation.progress();
+        if (Engine::Text* label = progressText.Get()) label->SetText(shownText);
+        if (Engine::Image* image = progressImage.Get()) image->SetFillAmount(progressFill);
         co_await Engine::NextFrame();
     }
 }

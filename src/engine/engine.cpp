@@ -58,6 +58,7 @@ void Engine::Frame(float unscaledDt) {
     RoutineScheduler::ResumeDueTasks();  // 1
     Input::Update();                     // 2
     if (Input::backButtonLeavesApp() && Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
+    ForEachSystem([](EngineSystem& s) { s.AfterInput(); });
     SceneManager::Advance();             // 3
     World::RunStarts();                  // 4
     for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {  // 5

@@ -8,7 +8,7 @@ namespace Torvane::Engine {
 
 /// The frame loop. Frame(unscaledDt) runs, in this order:
 ///  1. tasks whose real-time delay is due;
-///  2. the input snapshot;
+///  2. the input snapshot (and the back key), then systems' AfterInput (UI pointer events);
 ///  3. scene load progress and completion;
 ///  4. Start of behaviours not yet started;
 ///  5. fixed steps (FixedUpdate, then systems' AfterFixedStep), at most 5 per frame;

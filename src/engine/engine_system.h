@@ -18,6 +18,8 @@ enum class SystemOrder {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    /// Step 2, right after the input snapshot (the UI's pointer pass).
+    virtual void AfterInput() {}
     /// Step 5, after the FixedUpdate pass of each fixed step.
     virtual void AfterFixedStep() {}
     /// Step 8, after Update and the frame routines.

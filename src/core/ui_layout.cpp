@@ -1,0 +1,21 @@
+#include "core/ui_layout.h"
+
+#include "engine/canvas.h"
+#include "engine/debug.h"
+
+namespace Torvane::Core {
+
+void UILayout::Show() { SetCanvasEnabled(true); }
+
+void UILayout::Hide() { SetCanvasEnabled(false); }
+
+void UILayout::SetCanvasEnabled(bool enabled) {
+    Engine::Canvas* target = canvas.Get();
+    if (!target) {
+        Engine::Debug::LogError("UILayout '{}': canvas is not set", name());
+        return;
+    }
+    target->SetEnabled(enabled);
+}
+
+}  // namespace Torvane::Core

@@ -1,0 +1,101 @@
+#include "engine/canvas.h"
+
+#include <algorithm>
+
+#include "engine/canvas_group.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+
+namespace Torvane::Engine {
+
+namespace {
+std::uint64_t& WakeCounter() {
+    static std::uint64_t counter = 0;
+    return counter;
+}
+
+struct GroupState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+};
+
+void Collect(const GameObject& object, GroupState state, std::vector<CanvasGraphic>& out) {
+    for (const auto& c : object.components()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+            state.alpha *= group->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
+            state.interactable = state.interactable && group->interactable();
+        }
+    }
+    for (const auto& c : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->isActiveAndEnabled())
+            out.push_back({graphic, state.alpha, state.blocksRaycasts, state.interactable});
+    }
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& go = child->gameObject();
+        if (!go.activeSelf()) continue;
+        // A disabled canvas inside this one hides its subtree.
+        if (const auto* nested = go.GetComponent<Canvas>(); nested && !nested->enabled()) continue;
+        Collect(go, state, out);
+    }
+}
+}  // namespace
+
+void Canvas::Awake() { wakeSerial_ = ++WakeCounter(); }
+
+void Canvas::OnEnable() { EventSystem::AddCanvas(*this); }
+
+void Canvas::OnDisable() { EventSystem::RemoveCanvas(*this); }
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
+    for (const Ref<Canvas>& ref : EventSystem::Canvases())
+        if (Canvas* c = ref.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        // World-space canvases sit in the scene; overlays are drawn over it.
+        const bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay;
+        const bool bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay) return !aOverlay;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->wakeSerial_ < b->wakeSerial_;
+    });
+}
+
+void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
+    if (!isActiveAndEnabled()) return;
+    // Groups above the canvas count too.
+    GroupState above;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+                above.alpha *= group->alpha;
+                above.blocksRaycasts = above.blocksRaycasts && group->blocksRaycasts();
+                above.interactable = above.interactable && group->interactable();
+            }
+    Collect(gameObject(), above, out);
+}
+
+}  // namespace Torvane::Engine

@@ -1,0 +1,65 @@
+#include "engine/horizontal_layout_group.h"
+
+#include <vector>
+
+#include "engine/debug.h"
+#include "engine/game_object.h"
+
+namespace Torvane::Engine {
+
+namespace {
+float HorizontalFraction(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return 1.0f;
+        default: return 0.0f;
+    }
+}
+float VerticalFractionFromTop(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight: return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: return 1.0f;
+        default: return 0.0f;
+    }
+}
+}  // namespace
+
+void HorizontalLayoutGroup::SetLayout() {
+    auto* self = dynamic_cast<RectTransform*>(&transform());
+    if (!self) {
+        Debug::LogError("HorizontalLayoutGroup on '{}': the object has no RectTransform", name());
+        return;
+    }
+    std::vector<RectTransform*> items;
+    float total = 0.0f;
+    for (Transform* child : self->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(child);
+        if (!rt || !rt->gameObject().activeSelf()) continue;
+        if (!items.empty()) total += spacing;
+        total += rt->rect().width;
+        items.push_back(rt);
+    }
+    const Rect area = self->rect();
+    const float innerWidth = area.width - static_cast<float>(padding.left + padding.right);
+    const float innerHeight = area.height - static_cast<float>(padding.top + padding.bottom);
+    float x = static_cast<float>(padding.left) + (innerWidth - total) * HorizontalFraction(childAlignment);
+    for (RectTransform* rt : items) {
+        // Size first: under the new anchors a stretched child keeps its current size.
+        const Vector2 size = rt->rect().size();
+        rt->SetAnchors({0.0f, 1.0f});
+        rt->sizeDelta = size;
+        const float fromTop = static_cast<float>(padding.top) + (innerHeight - size.y) * VerticalFractionFromTop(childAlignment);
+        rt->anchoredPosition = {x + rt->pivot.x * size.x, -fromTop - (1.0f - rt->pivot.y) * size.y};
+        x += size.x + spacing;
+    }
+}
+
+}  // namespace Torvane::Engine

@@ -1,0 +1,62 @@
+#include "engine/rect_transform.h"
+
+#include <algorithm>
+
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/screen.h"
+
+namespace Torvane::Engine {
+
+namespace {
+Vector2 Scale2(const Transform& t) { return {t.localScale().x, t.localScale().y}; }
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+void RectTransform::StretchToParent() {
+    anchorMin = Vector2::zero();
+    anchorMax = Vector2::one();
+    anchoredPosition = Vector2::zero();
+    sizeDelta = Vector2::zero();
+}
+
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+
+Rect RectTransform::rect() const { return Place().local; }
+
+RectTransform::Placement RectTransform::Place() const {
+    const RectTransform* parentRt = parentRect();
+    if (!parentRt) {
+        const Canvas* canvas = gameObject().GetComponent<Canvas>();
+        if (canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
+            // The overlay root is the screen, whatever its own fields say.
+            const Vector2 size{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+            const Vector2 pivotAt = Mul(size, pivot);
+            return {pivotAt, {1.0f, 1.0f}, Rect{-pivotAt.x, -pivotAt.y, size.x, size.y}};
+        }
+        // A root without an overlay canvas has a point for a parent: its own origin.
+        const Vector2 size = sizeDelta;
+        const Vector2 low = -Mul(size, pivot);
+        return {anchoredPosition, Scale2(*this), Rect{low.x, low.y, size.x, size.y}};
+    }
+    const Placement up = parentRt->Place();
+    const Rect& area = up.local;
+    const Vector2 anchorLow = area.min() + Mul(area.size(), anchorMin);
+    const Vector2 anchorHigh = area.min() + Mul(area.size(), anchorMax);
+    const Vector2 size = (anchorHigh - anchorLow) + sizeDelta;
+    const Vector2 pivotInParent = anchorLow + Mul(anchorHigh - anchorLow, pivot) + anchoredPosition;
+    const Vector2 low = -Mul(size, pivot);
+    return {up.origin + Mul(pivotInParent, up.scale), Mul(up.scale, Scale2(*this)), Rect{low.x, low.y, size.x, size.y}};
+}
+
+Rect RectTransform::GetWorldRect() const {
+    const Placement p = Place();
+    const Vector2 a = p.origin + Mul(p.local.min(), p.scale);
+    const Vector2 b = p.origin + Mul(p.local.max(), p.scale);
+    // A negative scale mirrors the rect; keep it well-formed.
+    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace Torvane::Engine
