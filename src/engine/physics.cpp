@@ -98,15 +98,14 @@ void Grow(Bounds& world, bool& have, const Bounds& b) {
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool FiniteShape(const PhysicsShape& s) {
-    Bounds b = s.bounds();
-    return Finite(b.min) && Finite(b.max);
-}
-
-void Place(Entry& e) {
+// Answers whether the bounds changed.
+bool Place(Entry& e) {
     e.shape = e.collider->WorldShape();
-    e.bounds = e.shape.bounds();
-    e.finite = FiniteShape(e.shape);
+    Bounds b = e.shape.bounds();
+    bool moved = !(b.min == e.bounds.min && b.max == e.bounds.max);
+    e.bounds = b;
+    e.finite = Finite(b.min) && Finite(b.max);
+    return moved;
 }
 
 std::uint32_t NextStamp() {
@@ -124,14 +123,15 @@ void Sync() {
     for (std::uint32_t i = 0; i < s.entries.size(); ++i) {
         Entry& e = s.entries[i];
         if (!e.live) continue;
-        Place(e);
-        PhysicsGrid::CellRange range = s.grid.RangeOf(e.bounds);
-        if (!(range == e.range)) {
-            s.grid.Remove(i, e.range);
-            s.grid.Insert(i, range);
-            e.range = range;
+        if (Place(e)) {
+            PhysicsGrid::CellRange range = s.grid.RangeOf(e.bounds);
+            if (!(range == e.range)) {
+                s.grid.Remove(i, e.range);
+                s.grid.Insert(i, range);
+                e.range = range;
+            }
         }
-        if (!range.oversized) Grow(s.world, s.haveWorld, e.bounds);
+        if (!e.range.oversized) Grow(s.world, s.haveWorld, e.bounds);
     }
     s.syncedFrame = Time::frameCount();
 }
@@ -376,10 +376,9 @@ void Physics::Register(Collider& collider) {
     e.object = &collider.gameObject();
     e.order = s.nextOrder++;
     e.live = true;
+    e.stamp = 0;
     Place(e);
     e.range = s.grid.RangeOf(e.bounds);
-    e.stamp = 0;
-    e.live = true;
     s.grid.Insert(slot, e.range);
     if (!e.range.oversized) Grow(s.world, s.haveWorld, e.bounds);
     collider.physicsSlot_ = slot;

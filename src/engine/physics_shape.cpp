@@ -91,7 +91,13 @@ struct Axes {
     Vector3 u[3];
 };
 
-Axes AxesOf(Quaternion q) { return {{q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()}}; }
+// The rotation's columns, straight from the quaternion (cheaper than three rotations).
+Axes AxesOf(Quaternion q) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    return {{Vector3(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)),
+             Vector3(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)),
+             Vector3(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y))}};
+}
 
 // Separating-axis test for two oriented boxes.
 bool BoxesOverlap(const PhysicsShape& A, const PhysicsShape& B) {
@@ -303,7 +309,7 @@ bool PhysicsShape::Raycast(const Ray& ray, float maxDistance, float& distance, V
                     if (tc >= 0.0f && y >= 0.0f && y <= baba) best = std::min(best, tc);
                 }
             }
-            if (!(best <= maxDistance)) return false;
+            if (std::isinf(best) || !(best <= maxDistance)) return false;  // inf: missed every part
             distance = best;
             Vector3 p = ray.GetPoint(best);
             normal = (p - ClosestOnSegment(p, a, b)).normalized();

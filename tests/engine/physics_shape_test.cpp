@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ TEST(PhysicsShape, RaycastTable) {
          5 - std::sqrt(0.75f), {0, 0.5f, -std::sqrt(0.75f)}},
         {"capsule above its cap", Pill({0, -2, 5}, {0, 2, 5}, 1), {0, 3.1f, 0}, {0, 0, 1}, 100, false, 0, {}},
         {"capsule along its axis", Pill({0, 0, 5}, {0, 0, 9}, 1), {0, 0, 0}, {0, 0, 1}, 100, true, 4, {0, 0, -1}},
+        {"capsule missed, no distance limit", Pill({0, -2, 5}, {0, 2, 5}, 1), {5, 0, 0}, {0, 0, 1},
+         std::numeric_limits<float>::infinity(), false, 0, {}},
         {"capsule from inside", Pill({0, -2, 0}, {0, 2, 0}, 1), {0, 0, 0}, {0, 0, 1}, 100, false, 0, {}},
     };
     for (const auto& c : cases) {
