@@ -10,6 +10,7 @@
 #include "engine/debug.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/tags.h"
 
 namespace Torvane::Engine {
 
@@ -388,6 +389,7 @@ GameObject* World::Find(std::string_view name) {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) {
+    Tags::Check(tag, "World::FindWithTag");
     for (GameObject* go : W().objects)
         if (go && go->activeInHierarchy_ && go->tag == tag) return go;
     return nullptr;
