@@ -1,5 +1,6 @@
 #include "content/launch_scene.h"
 
+#include "content/clip_bank.h"
 #include "core/app_dependencies_installer.h"
 #include "core/app_launcher.h"
 #include "core/scene_manager.h"
@@ -17,6 +18,9 @@ void BuildLaunchScene() {
     Engine::GameObject& scenes = Engine::World::CreateGameObject("SceneManager");
     scenes.transform().SetParent(&app.transform(), false);
     scenes.AddComponent<SceneManager>();
+    Engine::GameObject& audio = Engine::World::CreateGameObject("AudioManager");
+    audio.transform().SetParent(&app.transform(), false);
+    ClipBank::AddAudioManager(audio);
 
     Engine::World::CreateGameObject("AppDependenciesInstaller").AddComponent<Core::AppDependenciesInstaller>();
     Engine::World::CreateGameObject("AppLauncher").AddComponent<Core::AppLauncher>();

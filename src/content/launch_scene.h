@@ -2,8 +2,8 @@
 
 namespace Torvane::Content {
 
-/// The launch scene: the persistent objects (state controller, scene manager) and the
-/// one-shot launch components (dependency installer, launcher).
+/// The launch scene: the persistent objects (state controller, scene manager, audio
+/// manager) and the one-shot launch components (dependency installer, launcher).
 void BuildLaunchScene();
 
 }  // namespace Torvane::Content

@@ -1,0 +1,60 @@
+#include "audio/battle_team_music_player.h"
+
+#include "audio/audio_manager.h"
+#include "core/state/app_state_controller.h"
+#include "engine/debug.h"
+#include "engine/random.h"
+
+namespace Torvane {
+
+void BattleTeamMusicPlayer::Awake() {
+    Core::State::AppStateController* controller = Core::State::AppStateController::I();
+    if (Core::State::AppState* state = controller ? controller->CurrentState() : nullptr) {
+        state->GetManagerHolder().AddManager(this);
+    } else {
+        Engine::Debug::LogError("BattleTeamMusicPlayer on \"{}\": no current application state to register in",
+                                name());
+    }
+    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
+    if (!manager) {
+        Engine::Debug::LogError(
+            "BattleTeamMusicPlayer on \"{}\": no AudioManager in the global registry; no battle music", name());
+        return;
+    }
+    audioManager = manager;
+    manager->Play(AudioName::BattleBegins);
+    currentTheme = AudioName::BattleTheme1;
+    // OnGameEnd is subscribed to GameEndEvent here once the match flow defines that event.
+    manager->Play(currentTheme);
+    StartCoroutine(ChangeTheme());
+}
+
+void BattleTeamMusicPlayer::OnDestroy() {
+    // The GameEndEvent subscription is dropped here once it exists.
+}
+
+void BattleTeamMusicPlayer::OnGameEnd() {
+    if (AudioManager* manager = audioManager.Get()) manager->StopAllThemes();
+    StopAllCoroutines();
+}
+
+Engine::Routine BattleTeamMusicPlayer::ChangeTheme() {
+    for (;;) {
+        AudioManager* manager = audioManager.Get();
+        if (!manager) co_return;
+        const float length = manager->GetLength(currentTheme);
+        if (length <= 0.0f) {
+            // Waiting no time would start a theme every frame.
+            Engine::Debug::LogError("BattleTeamMusicPlayer: theme {} has no length; the battle music stops here",
+                                    ToString(currentTheme));
+            co_return;
+        }
+        co_await Engine::WaitForSeconds(length);
+        manager = audioManager.Get();
+        if (!manager) co_return;
+        currentTheme = static_cast<AudioName>(static_cast<int>(AudioName::BattleTheme1) + Engine::Random::Range(0, 3));
+        manager->Play(currentTheme);
+    }
+}
+
+}  // namespace Torvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "audio/audio_name.h"
+#include "engine/behaviour.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace Torvane {
+
+class AudioManager;
+
+/// A battle's music: the BattleBegins jingle and BattleTheme1 in the same frame, then any of
+/// the three battle themes at random (the same may come again), until the game ends.
+class BattleTeamMusicPlayer : public Engine::Behaviour {
+public:
+    Engine::Ref<AudioManager> audioManager;
+    AudioName currentTheme = AudioName::BattleTheme1;
+
+    /// The end of the match: stops every theme and the chaining.
+    void OnGameEnd();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine ChangeTheme();
+};
+
+}  // namespace Torvane
