@@ -10,6 +10,7 @@
 
 #include "content/scenes.h"
 #include "engine/application.h"
+#include "engine/audio_device.h"
 #include "engine/clock.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -72,6 +73,7 @@ int Run(const Options& options) {
         Engine::Engine::Frame(dt);
     }
     Application::NotifyQuit();
+    AudioDevice::SetCurrent(nullptr);  // headless runs play through the silent device
     Debug::Log("torvane: stopped after {} frames", Time::frameCount());
     return 0;
 }
