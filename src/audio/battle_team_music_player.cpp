@@ -1,6 +1,7 @@
 #include "audio/battle_team_music_player.h"
 
 #include "audio/audio_manager.h"
+#include "core/events_bus/event_bus_controller.h"
 #include "core/state/app_state_controller.h"
 #include "engine/debug.h"
 #include "engine/random.h"
@@ -24,14 +25,18 @@ void BattleTeamMusicPlayer::Awake() {
     audioManager = manager;
     manager->Play(AudioName::BattleBegins);
     currentTheme = AudioName::BattleTheme1;
-    // OnGameEnd is subscribed to GameEndEvent here once the match flow defines that event.
+    Core::EventsBus::EventBusController::I().Bus().Subscribe<Core::EventsBus::Events::GameEndEvent>(
+        Engine::Delegate(this, &BattleTeamMusicPlayer::HandleGameEnd));
     manager->Play(currentTheme);
     StartCoroutine(ChangeTheme());
 }
 
 void BattleTeamMusicPlayer::OnDestroy() {
-    // The GameEndEvent subscription is dropped here once it exists.
+    Core::EventsBus::EventBusController::I().Bus().Unsubscribe<Core::EventsBus::Events::GameEndEvent>(
+        Engine::Delegate(this, &BattleTeamMusicPlayer::HandleGameEnd));
 }
+
+void BattleTeamMusicPlayer::HandleGameEnd(const Core::EventsBus::Events::GameEndEvent&) { OnGameEnd(); }
 
 void BattleTeamMusicPlayer::OnGameEnd() {
     if (AudioManager* manager = audioManager.Get()) manager->StopAllThemes();

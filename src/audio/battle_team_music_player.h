@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/audio_name.h"
+#include "core/events_bus/events/game_end_event.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -23,6 +24,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void HandleGameEnd(const Core::EventsBus::Events::GameEndEvent& event);
     Engine::Routine ChangeTheme();
 };
 

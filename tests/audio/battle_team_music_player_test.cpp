@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events_bus/event_bus_controller.h"
+#include "core/events_bus/events/game_end_event.h"
+
 #include "audio/audio_fixture.h"
 #include "engine/debug.h"
 
@@ -59,12 +62,23 @@ TEST_F(BattleTeamMusicPlayerTest, GameEndStopsThemesAndChainingButNotEffects) {
     BattleTeamMusicPlayer& player = MakePlayer();
     Step(5, kStep);
     manager.Play(AudioName::Win);
-    player.OnGameEnd();
+    Core::EventsBus::EventBusController::I().Bus().Publish(
+        Core::EventsBus::Events::GameEndEvent(true, Race::Immortals));
     EXPECT_EQ(PlayingNames(manager), (std::vector<AudioName>{AudioName::BattleBegins, AudioName::Win}));
     Step(60, kStep);
     for (int v = 0; v <= static_cast<int>(AudioName::BattleTheme3); ++v)
         EXPECT_FALSE(IsPlaying(manager, static_cast<AudioName>(v))) << v;
     EXPECT_EQ(player.currentTheme, AudioName::BattleTheme1);
+}
+
+TEST_F(BattleTeamMusicPlayerTest, DestroyedPlayerNoLongerHearsTheGameEnd) {
+    MakeManager(AllSounds(1.0));
+    BattleTeamMusicPlayer& player = MakePlayer();
+    Step(2, kStep);
+    Engine::World::DestroyImmediate(&player.gameObject());
+    Core::EventsBus::EventBusController::I().Bus().Publish(
+        Core::EventsBus::Events::GameEndEvent(false, Race::Kingdom));
+    EXPECT_EQ(Core::EventsBus::EventBusController::I().ConcreteBus().SubscriptionCount<Core::EventsBus::Events::GameEndEvent>(), 0u);
 }
 
 TEST_F(BattleTeamMusicPlayerTest, WithoutAnAudioManagerItSaysSoAndStaysQuiet) {
