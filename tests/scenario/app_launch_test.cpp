@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/paths.h"
 #include "support/storage_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct RunResult {
 
 // Runs the built game with `arguments`, capturing stdout and stderr together.
 RunResult RunTorvane(const std::string& arguments) {
-    std::string command = std::string(TORVANE_BINARY) + " " + arguments + " 2>&1";
+    std::string command = Torvane::Testing::TorvaneBinary().string() + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;

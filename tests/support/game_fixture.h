@@ -12,6 +12,7 @@
 #include "engine/resources.h"
 #include "engine/scene_registry.h"
 #include "support/engine_fixture.h"
+#include "support/paths.h"
 #include "support/storage_fixture.h"
 
 namespace Torvane::Testing {
@@ -25,7 +26,7 @@ protected:
         Engine::Debug::SetEcho(false);
         ResetGame();
         Engine::Application::SetPersistentDataPath(dataDir.path());
-        Engine::Resources::SetRoot(std::filesystem::path(TORVANE_SOURCE_DIR) / "resources");
+        Engine::Resources::SetRoot(SourceDir() / "resources");
         EngineFixture::SetUp();
     }
     void TearDown() override {
