@@ -243,8 +243,10 @@ void CheckLevels(Checker& checker, const FolderRead<WavesLevelConfigData>& read)
             if (!FindKey(ids, static_cast<int>(id)))
                 checker.Fault(folder, "LevelId", fmt::format("no level has id {}", id));
 
-    checker.result.summary.push_back(fmt::format("{}: {} (ids 1..{}), {}, {} enemy units", folder,
-                                                 Plural(count, "level", "levels"), count,
+    const bool numbered = read.failed == 0 && ids.size() == count;
+    checker.result.summary.push_back(fmt::format("{}: {} ({} 1..{}), {}, {} enemy units", folder,
+                                                 Plural(count, "level", "levels"),
+                                                 numbered ? "ids" : "ids do not number", count,
                                                  Plural(waves, "wave", "waves"), units));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/building_type.h"
+#include "data/local_xml_game_config_provider.h"
 #include "data/game_config_data.h"
 #include "data/objective_type.h"
 #include "data/restriction_type.h"
@@ -12,7 +13,9 @@
 #include "data/stat_type.h"
 #include "data/unit_type.h"
 #include "data/waves_level_config_data.h"
+#include "engine/resources.h"
 #include "engine/xml_serializer.h"
+#include "support/storage_fixture.h"
 
 using namespace Torvane;
 using Engine::XmlSerializer;
@@ -81,4 +84,28 @@ TEST(GameConfigRecords, DefaultListsAreEmptyNotNull) {
     nulled.UnitConfigsData.reset();
     EXPECT_NE(XmlSerializer::ToXml(nulled).find("<UnitConfigsData />"), std::string::npos)
         << "a null list writes as an empty one";
+}
+
+namespace {
+
+template <class T>
+void ExpectFolderSurvivesWriteAndRead(std::string_view folder) {
+    auto assets = Engine::Resources::LoadAll(folder);
+    EXPECT_FALSE(assets.empty()) << folder;
+    for (const auto& asset : assets) {
+        std::string written = XmlSerializer::ToXml(Services::LocalXMLGameConfigProvider::ReadDocument<T>(asset.text, asset.name));
+        EXPECT_EQ(XmlSerializer::ToXml(XmlSerializer::FromXml<T>(written, "written")), written) << asset.file;
+    }
+}
+
+}  // namespace
+
+TEST(GameConfigRecords, ShippedDocumentsSurviveWriteAndRead) {
+    Engine::Resources::SetRoot(std::filesystem::path(TORVANE_SOURCE_DIR) / "resources");
+    ExpectFolderSurvivesWriteAndRead<Data::GameConfigData>("MainGameConfig");
+    ExpectFolderSurvivesWriteAndRead<Data::GameConfigData>("TutorialConfig");
+    ExpectFolderSurvivesWriteAndRead<Data::WavesLevelConfigData>("WaveGameConfig/Levels");
+    ExpectFolderSurvivesWriteAndRead<Data::UnitConfigData>("UnitDefaultConfigs");
+    ExpectFolderSurvivesWriteAndRead<Data::SpellConfigData>("SpellConfigs");
+    Engine::Resources::Reset();
 }
