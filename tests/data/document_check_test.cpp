@@ -8,6 +8,7 @@
 #include "data/config_documents.h"
 #include "engine/debug.h"
 #include "engine/resources.h"
+#include "support/paths.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane;
@@ -40,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(DocumentCheck, ShippedDocumentsHaveNoFaults) {
-    Engine::Resources::SetRoot(std::filesystem::path(TORVANE_SOURCE_DIR) / "resources");
+    Engine::Resources::SetRoot(Torvane::Testing::SourceDir() / "resources");
     Engine::LogCapture log;
     DocumentCheckResult result = CheckDocuments();
     EXPECT_TRUE(result.Ok()) << Faults(result);

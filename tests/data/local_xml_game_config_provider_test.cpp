@@ -9,6 +9,7 @@
 #include "data/config_documents.h"
 #include "engine/debug.h"
 #include "engine/resources.h"
+#include "support/paths.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane;
@@ -374,7 +375,7 @@ TEST_F(ConfigProvider, ABrokenCampaignOverrideLeavesTheDuelAndTutorialLoading) {
 }
 
 TEST_F(ConfigProvider, ShippedDocumentsAllLoadWithTheirOverrides) {
-    Engine::Resources::SetRoot(std::filesystem::path(TORVANE_SOURCE_DIR) / "resources");
+    Engine::Resources::SetRoot(Torvane::Testing::SourceDir() / "resources");
     Engine::LogCapture log;
 
     auto find = [](const Data::UnitConfigsList& list, UnitType type) -> const Data::UnitConfigData* {

@@ -15,6 +15,7 @@
 #include "data/waves_level_config_data.h"
 #include "engine/resources.h"
 #include "engine/xml_serializer.h"
+#include "support/paths.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane;
@@ -101,7 +102,7 @@ void ExpectFolderSurvivesWriteAndRead(std::string_view folder) {
 }  // namespace
 
 TEST(GameConfigRecords, ShippedDocumentsSurviveWriteAndRead) {
-    Engine::Resources::SetRoot(std::filesystem::path(TORVANE_SOURCE_DIR) / "resources");
+    Engine::Resources::SetRoot(Torvane::Testing::SourceDir() / "resources");
     ExpectFolderSurvivesWriteAndRead<Data::GameConfigData>("MainGameConfig");
     ExpectFolderSurvivesWriteAndRead<Data::GameConfigData>("TutorialConfig");
     ExpectFolderSurvivesWriteAndRead<Data::WavesLevelConfigData>("WaveGameConfig/Levels");
