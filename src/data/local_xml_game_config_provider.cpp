@@ -39,7 +39,14 @@ std::shared_ptr<std::vector<T>> ReadFolder(std::string_view folder) {
     auto list = std::make_shared<std::vector<T>>();
     std::string prefix(folder);
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    for (const Engine::TextAsset& asset : Engine::Resources::LoadAll(folder)) {
+    bool complete = true;
+    const std::vector<Engine::TextAsset> assets = Engine::Resources::LoadAll(folder, complete);
+    if (!complete) {
+        // A document that could not be read must not silently drop out of the merge.
+        Debug::LogError("{}: cannot read every document of the folder \"{}\"", kWho, folder);
+        return nullptr;
+    }
+    for (const Engine::TextAsset& asset : assets) {
         try {
             list->push_back(LocalXMLGameConfigProvider::ReadDocument<T>(asset.text, prefix + asset.name));
         } catch (const XmlError& error) {

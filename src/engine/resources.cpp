@@ -116,13 +116,24 @@ std::optional<TextAsset> Resources::Load(std::string_view path) {
 }
 
 std::vector<TextAsset> Resources::LoadAll(std::string_view folder) {
+    bool complete = true;
+    return LoadAll(folder, complete);
+}
+
+std::vector<TextAsset> Resources::LoadAll(std::string_view folder, bool& complete) {
+    complete = true;
     std::vector<TextAsset> assets;
     if (!folder.empty() && !SafeRelative(folder)) {
         Debug::LogError("Resources: refused the resource folder \"{}\"", folder);
+        complete = false;
         return assets;
     }
-    for (const fs::path& file : FilesIn(Root() / fs::path(std::string(folder))))
-        if (auto asset = ReadAsset(file)) assets.push_back(std::move(*asset));
+    for (const fs::path& file : FilesIn(Root() / fs::path(std::string(folder)))) {
+        if (auto asset = ReadAsset(file))
+            assets.push_back(std::move(*asset));
+        else
+            complete = false;
+    }
     return assets;
 }
 

@@ -31,6 +31,9 @@ public:
     /// Every file directly in the folder (hidden files skipped), ordered by file name with digit
     /// runs compared as numbers, so "Level2" comes before "Level10". A missing folder gives none.
     static std::vector<TextAsset> LoadAll(std::string_view folder);
+    /// As above; `complete` turns false when a file of the folder could not be read (it is
+    /// logged and left out), so callers can refuse a partial folder.
+    static std::vector<TextAsset> LoadAll(std::string_view folder, bool& complete);
 
     /// File-name order used by LoadAll: true when `a` sorts before `b`.
     static bool NameLess(std::string_view a, std::string_view b);
