@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/scenes.h"
+#include "data/document_check.h"
 #include "engine/application.h"
 #include "engine/audio_device.h"
 #include "engine/clock.h"
@@ -31,6 +32,7 @@ struct Options {
     std::int64_t seed = -1;
     std::string dataDir;
     std::string scene;
+    bool checkData = false;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -42,10 +44,20 @@ std::filesystem::path FindResources() {
     return std::filesystem::path(TORVANE_SOURCE_DIR) / "resources";
 }
 
+// Loads every shipped document, prints what was checked and each fault; 1 on any fault.
+int CheckData() {
+    Data::DocumentCheckResult documents = Data::CheckDocuments();
+    for (const std::string& line : documents.summary) std::cout << "checked: " << line << "\n";
+    for (const Data::DocumentFault& fault : documents.faults) std::cout << "fault: " << fault.ToString() << "\n";
+    std::cout << (documents.Ok() ? "data: no faults\n" : "data: " + std::to_string(documents.faults.size()) + " faults\n");
+    return documents.Ok() ? 0 : 1;
+}
+
 int Run(const Options& options) {
     using namespace Engine;
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     Resources::SetRoot(FindResources().string());
+    if (options.checkData) return CheckData();
 
     std::uint64_t seed = options.seed >= 0 ? static_cast<std::uint64_t>(options.seed) : std::random_device{}();
     Random::InitState(static_cast<int>(seed & 0x7fffffff));
@@ -92,6 +104,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
+    app.add_flag("--check-data", options.checkData, "Check every shipped document and asset, print the faults, exit");
     CLI11_PARSE(app, argc, argv);
     try {
         return Run(options);

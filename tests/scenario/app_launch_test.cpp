@@ -16,9 +16,10 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the built game with `arguments`, capturing stdout and stderr together.
-RunResult RunTorvane(const std::string& arguments) {
-    std::string command = Torvane::Testing::TorvaneBinary().string() + " " + arguments + " 2>&1";
+// Runs the built game with `arguments` (after `environment`, "NAME=value " pairs), capturing
+// stdout and stderr together.
+RunResult RunTorvane(const std::string& environment, const std::string& arguments) {
+    std::string command = environment + Torvane::Testing::TorvaneBinary().string() + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -28,6 +29,8 @@ RunResult RunTorvane(const std::string& arguments) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+RunResult RunTorvane(const std::string& arguments) { return RunTorvane("", arguments); }
 
 }  // namespace
 
@@ -61,4 +64,21 @@ TEST(AppLaunch, CorruptPreferenceStoreIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         if (entry.path().filename().string().rfind("playerprefs.sqlite3.", 0) == 0) ++asideCount;
     EXPECT_GE(asideCount, 1);
+}
+
+TEST(AppLaunch, CheckDataPassesOnShippedDataAndNamesTheFaultOfABrokenCopy) {
+    RunResult shipped = RunTorvane("--check-data");
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("data: no faults"), std::string::npos) << shipped.output;
+
+    Torvane::Testing::TempDir dir;
+    std::filesystem::copy(Torvane::Testing::SourceDir() / "resources", dir / "resources",
+                          std::filesystem::copy_options::recursive);
+    std::string knight = Torvane::Testing::ReadFile(dir / "resources/UnitDefaultConfigs/Knight1.xml");
+    knight.replace(knight.find("<UnitType>Knight1</UnitType>"), 28, "<UnitType>Knight9</UnitType>");
+    Torvane::Testing::WriteFile(dir / "resources/UnitDefaultConfigs/Knight1.xml", knight);
+    RunResult broken = RunTorvane("TORVANE_RESOURCES_DIR=" + (dir / "resources").string() + " ", "--check-data");
+    EXPECT_EQ(broken.exitCode, 1) << broken.output;
+    EXPECT_NE(broken.output.find("UnitDefaultConfigs/Knight1.xml"), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find("Knight9"), std::string::npos) << broken.output;
 }
