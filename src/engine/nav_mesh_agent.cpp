@@ -11,7 +11,6 @@
 namespace Torvane::Engine {
 
 namespace {
-constexpr float kTurnMinSpeed = 0.1f;  // slower than this, the facing is kept
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
@@ -70,11 +69,7 @@ NavBodyParams NavMeshAgent::NavBodyStep() {
 
 void NavMeshAgent::OnNavBodyMoved(Vector3 meshPosition, Vector3 v, float dt) {
     if (!updatePosition) return;
-    Transform& t = transform();
-    t.SetPosition(meshPosition + Vector3{0.0f, baseOffset, 0.0f});
-    const Vector3 flat{v.x, 0.0f, v.z};
-    if (updateRotation && flat.magnitude() > kTurnMinSpeed && dt > 0.0f)
-        t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(flat), angularSpeed * dt));
+    FollowBody(transform(), meshPosition, v, dt, baseOffset, updateRotation, angularSpeed);
 }
 
 }  // namespace Torvane::Engine

@@ -986,4 +986,13 @@ void NavigationWorld::Reset() {
     m.settings = NavMeshBuildSettings{};
 }
 
+void INavBody::FollowBody(Transform& t, Vector3 meshPosition, Vector3 velocity, float dt, float baseOffset,
+                          bool rotate, float degreesPerSecond) {
+    constexpr float kTurnMinSpeed = 0.1f;  // slower than this, the facing is kept
+    t.SetPosition(meshPosition + Vector3{0.0f, baseOffset, 0.0f});
+    const Vector3 flat{velocity.x, 0.0f, velocity.z};
+    if (rotate && flat.magnitude() > kTurnMinSpeed && dt > 0.0f)
+        t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(flat), degreesPerSecond * dt));
+}
+
 }  // namespace Torvane::Engine

@@ -94,6 +94,12 @@ public:
     virtual NavBodyParams NavBodyStep() = 0;
     /// After a crowd step moved a body that is not standing (mesh position, velocity, step).
     virtual void OnNavBodyMoved(Vector3 meshPosition, Vector3 velocity, float dt) = 0;
+
+protected:
+    /// Places `t` at the mesh position raised by `baseOffset` and, when `rotate`, turns it
+    /// towards its horizontal velocity by at most `degreesPerSecond` × dt.
+    static void FollowBody(Transform& t, Vector3 meshPosition, Vector3 velocity, float dt, float baseOffset,
+                           bool rotate, float degreesPerSecond);
 };
 
 /// The navigation of one battle scene: a tiled navmesh of the battlefield built at scene

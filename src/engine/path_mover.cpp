@@ -13,7 +13,6 @@
 namespace Torvane::Engine {
 
 namespace {
-constexpr float kTurnMinSpeed = 0.1f;
 constexpr float kMinFacingFactor = 0.1f;  // never quite stops while turning
 }
 
@@ -104,11 +103,7 @@ NavBodyParams PathMover::NavBodyStep() {
 }
 
 void PathMover::OnNavBodyMoved(Vector3 meshPosition, Vector3 v, float dt) {
-    Transform& t = transform();
-    t.SetPosition(meshPosition + Vector3{0.0f, baseOffset, 0.0f});
-    const Vector3 flat{v.x, 0.0f, v.z};
-    if (enableRotation && flat.magnitude() > kTurnMinSpeed && dt > 0.0f)
-        t.SetRotation(Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(flat), rotationSpeed * dt));
+    FollowBody(transform(), meshPosition, v, dt, baseOffset, enableRotation, rotationSpeed);
 }
 
 }  // namespace Torvane::Engine
