@@ -10,6 +10,7 @@
 
 #include "content/scenes.h"
 #include "data/document_check.h"
+#include "progression/progression_services.h"
 #include "engine/application.h"
 #include "engine/audio_device.h"
 #include "engine/clock.h"
@@ -65,6 +66,7 @@ int Run(const Options& options) {
     if (!options.headless) Debug::Log("windowed play is not part of this build yet; running headless");
     Clock::SetMode(ClockMode::Stepped);
 
+    Services::InstallProgressionServices();
     Content::RegisterScenes();
     const std::string first = options.scene.empty() ? "Launch" : options.scene;
     if (SceneRegistry::IndexOf(first) < 0) {
