@@ -1,0 +1,11 @@
+#include "analytics/social_sdk_init.h"
+
+#include "engine/debug.h"
+
+namespace Torvane {
+
+void SocialSdkInit::Awake() {
+    Engine::Debug::Log("SocialSdkInit: no social-network service on this platform; nothing is initialised");
+}
+
+}  // namespace Torvane

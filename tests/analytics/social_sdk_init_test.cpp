@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "analytics/social_sdk_init.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/world.h"
+
+using namespace Torvane;
+
+TEST(SocialSdkInit, SaysOnceWhenCreatedThatThereIsNoSocialService) {
+    Engine::Engine::Reset();
+    Engine::Debug::SetEcho(false);
+    {
+        Engine::LogCapture capture;
+        Engine::World::CreateGameObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+        for (int i = 0; i < 3; ++i) Engine::Engine::Frame(1.0f / 60.0f);
+        ASSERT_EQ(capture.Entries().size(), 1u);
+        EXPECT_EQ(capture.Entries()[0].level, Engine::LogLevel::Message);
+        EXPECT_TRUE(capture.Has("no social-network service"));
+    }
+    Engine::Engine::Reset();
+    Engine::Debug::SetEcho(true);
+}
