@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "analytics/analytics_log.h"
 #include "content/scenes.h"
 #include "data/document_check.h"
 #include "progression/progression_services.h"
@@ -66,6 +67,7 @@ int Run(const Options& options) {
     if (!options.headless) Debug::Log("windowed play is not part of this build yet; running headless");
     Clock::SetMode(ClockMode::Stepped);
 
+    InstallAnalytics();
     Services::InstallProgressionServices();
     Content::RegisterScenes();
     const std::string first = options.scene.empty() ? "Launch" : options.scene;

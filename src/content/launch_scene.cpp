@@ -1,5 +1,8 @@
 #include "content/launch_scene.h"
 
+#include "analytics/analytics_bootstrap.h"
+#include "analytics/game_session_tracker.h"
+#include "analytics/social_sdk_init.h"
 #include "content/clip_bank.h"
 #include "core/app_dependencies_installer.h"
 #include "core/app_launcher.h"
@@ -21,6 +24,13 @@ void BuildLaunchScene() {
     Engine::GameObject& audio = Engine::World::CreateGameObject("AudioManager");
     audio.transform().SetParent(&app.transform(), false);
     ClipBank::AddAudioManager(audio);
+
+    Engine::GameObject& session = Engine::World::CreateGameObject("GameSessionTracker");
+    session.transform().SetParent(&app.transform(), false);
+    session.AddComponent<GameSessionTracker>();
+    Engine::GameObject& services = Engine::World::CreateGameObject("PlatformServices");
+    services.AddComponent<AnalyticsBootstrap>();
+    services.AddComponent<SocialSdkInit>();
 
     Engine::World::CreateGameObject("AppDependenciesInstaller").AddComponent<Core::AppDependenciesInstaller>();
     Engine::World::CreateGameObject("AppLauncher").AddComponent<Core::AppLauncher>();
