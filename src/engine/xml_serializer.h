@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,21 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// A list shared between records by reference (std::shared_ptr<std::vector<T>>).
+template <class T>
+struct IsSharedVector : std::false_type {};
+template <class T, class A>
+struct IsSharedVector<std::shared_ptr<std::vector<T, A>>> : std::true_type {};
+
+template <class T>
+struct PointeeOf {
+    using type = T;
+};
+template <class T>
+struct PointeeOf<std::shared_ptr<T>> {
+    using type = T;
+};
 
 template <class>
 inline constexpr bool kUnsupported = false;
@@ -221,19 +237,24 @@ void ReadOne(pugi::xml_node node, T& value, const AttributeField<O, M>& f, const
 
 template <class T, class O, class M>
 void ReadOne(pugi::xml_node node, T& value, const ListField<O, M>& f, const Context& at) {
-    static_assert(IsVector<M>::value, "List() needs a std::vector field");
+    static_assert(IsVector<M>::value || IsSharedVector<M>::value,
+                  "List() needs a std::vector or std::shared_ptr<std::vector> field");
     pugi::xml_node wrapper = node.child(f.wrapper);
     if (!wrapper) return;
-    M items;
+    using Items = std::conditional_t<IsSharedVector<M>::value, typename PointeeOf<M>::type, M>;
+    Items items;
     std::string wrapperPath = at.path + "/" + f.wrapper;
     std::size_t index = 0;
     for (pugi::xml_node child : wrapper.children(f.item)) {
         ++index;
-        typename M::value_type entry{};
+        typename Items::value_type entry{};
         ReadElement(child, entry, Context{at.document, wrapperPath + "/" + f.item + "[" + std::to_string(index) + "]"});
         items.push_back(std::move(entry));
     }
-    value.*(f.member) = std::move(items);
+    if constexpr (IsSharedVector<M>::value)
+        value.*(f.member) = std::make_shared<Items>(std::move(items));
+    else
+        value.*(f.member) = std::move(items);
 }
 
 template <class T, class B>
@@ -261,10 +282,17 @@ template <class T, class O, class M>
 void WriteOne(pugi::xml_node node, const T& value, const ListField<O, M>& f, const Context& at) {
     pugi::xml_node wrapper = node.append_child(f.wrapper);
     std::string wrapperPath = at.path + "/" + f.wrapper;
+    using Items = std::conditional_t<IsSharedVector<M>::value, typename PointeeOf<M>::type, M>;
+    const Items* items = nullptr;
+    if constexpr (IsSharedVector<M>::value)
+        items = (value.*(f.member)).get();  // a null shared list writes as an empty one
+    else
+        items = &(value.*(f.member));
+    if (!items) return;
     std::size_t index = 0;
-    for (const auto& entry : value.*(f.member)) {
+    for (const auto& entry : *items) {
         ++index;
-        WriteElement(wrapper.append_child(f.item), static_cast<const typename M::value_type&>(entry),
+        WriteElement(wrapper.append_child(f.item), static_cast<const typename Items::value_type&>(entry),
                      Context{at.document, wrapperPath + "/" + f.item + "[" + std::to_string(index) + "]"});
     }
 }
@@ -365,7 +393,8 @@ public:
 ///   ElementAs(field, "Name")  child element with another name
 ///   Attribute(field)          attribute named after the field
 ///   AttributeAs(field, "n")   attribute with another name
-///   List(field, "Wrapper", "Item")  a std::vector: wrapper element, one item element per entry
+///   List(field, "Wrapper", "Item")  a std::vector (or a shared one, std::shared_ptr<std::vector>):
+///                             wrapper element, one item element per entry
 ///   Base(BaseClass)           the base class's items, in place
 ///   Root("Name")              the root element name when the record is a whole document
 #define TORVANE_XML_RECORD(Type, ...)                                                             \

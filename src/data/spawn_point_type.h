@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/xml_serializer.h"
+
+namespace Torvane::Data {
+
+/// Where a wave's units enter the field.
+enum class SpawnPointType : std::int32_t {
+    SpawnPointA = 0,
+};
+
+TORVANE_XML_ENUM(SpawnPointType, SpawnPointA)
+
+}  // namespace Torvane::Data
