@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/asset_database.h"
+
+namespace Torvane {
+
+/// How many buildings one side may have standing.
+struct BuildingLimitConfig {
+    int maxBuildingsPerTeam = 0;
+
+    int MaxBuildingsPerTeam() const { return maxBuildingsPerTeam; }
+};
+
+inline void ReadAssetRecord(Engine::AssetReader& reader, BuildingLimitConfig& config) {
+    reader.Required("maxBuildingsPerTeam", config.maxBuildingsPerTeam);
+}
+
+}  // namespace Torvane
