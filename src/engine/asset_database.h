@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/debug.h"
+#include "engine/json_utility.h"
 #include "engine/xml_serializer.h"
 
 namespace Torvane::Engine {
@@ -148,6 +149,8 @@ public:
     int depth() const { return depth_; }
     std::vector<AssetFault>& faults() const { return *faults_; }
     std::size_t faultCount() const { return faults_->size(); }
+    /// The whole JSON object, for records read by another serializer.
+    const Json& object() const { return *object_; }
 
 private:
     const Json* Take(std::string_view field);
@@ -317,6 +320,23 @@ AssetLoader MakeRecordLoader() {
     return [](AssetReader& reader) -> std::unique_ptr<Asset> {
         auto asset = std::make_unique<RecordAsset<T>>();
         ReadAssetRecord(reader, asset->record);
+        return asset;
+    };
+}
+
+/// A loader for a plain record declared for JsonUtility (TORVANE_JSON_RECORD), kept as
+/// RecordAsset<T>; a field the record cannot take is a fault naming it.
+template <class T>
+AssetLoader MakeJsonRecordLoader() {
+    return [](AssetReader& reader) -> std::unique_ptr<Asset> {
+        auto asset = std::make_unique<RecordAsset<T>>();
+        // The record reads the whole object, so no field is left unknown.
+        for (const auto& [field, value] : reader.object().items()) reader.Ignore(field);
+        try {
+            asset->record = JsonUtility::FromJsonValue<T>(reader.object());
+        } catch (const JsonError& error) {
+            reader.Fault("", error.what());
+        }
         return asset;
     };
 }

@@ -13,7 +13,9 @@
 #include "data/race_set.h"
 #include "data/unit_configs_config.h"
 #include "engine/xml_serializer.h"
+#include "match/game_assets.h"
 #include "support/game_fixture.h"
+#include "support/paths.h"
 
 using namespace Torvane;
 
@@ -21,10 +23,10 @@ class ShippedAssetsTest : public Testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Data::RegisterAssetKinds(db);
+        RegisterGameAssetKinds(db);
         db.Load(Root());
     }
-    static std::filesystem::path Root() { return std::filesystem::path(TORVANE_SOURCE_DIR) / "assets"; }
+    static std::filesystem::path Root() { return Torvane::Testing::SourceDir() / "assets"; }
     Engine::AssetDatabase db;
 };
 
@@ -37,6 +39,7 @@ TEST_F(ShippedAssetsTest, PassTheAssetCheck) {
     Data::AssetCheckOptions options;
     options.assetsRoot = Root();
     options.verbose = true;
+    options.registerKinds = RegisterGameAssetKinds;
     Data::AssetCheckResult result = Data::CheckAssets(options);
     for (const auto& fault : result.faults) ADD_FAILURE() << fault.ToString();
     EXPECT_TRUE(std::any_of(result.summary.begin(), result.summary.end(),

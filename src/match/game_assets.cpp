@@ -1,0 +1,27 @@
+#include "match/game_assets.h"
+
+#include "data/asset_kinds.h"
+#include "engine/debug.h"
+#include "progression/warleaders_config.h"
+
+namespace Torvane {
+
+void RegisterGameAssetKinds(Engine::AssetDatabase& database) {
+    Data::RegisterAssetKinds(database);
+    database.RegisterKind("WarleadersConfig", Engine::MakeJsonRecordLoader<Warleaders::WarleadersConfig>());
+}
+
+Engine::AssetDatabase& GameAssets::I() {
+    static Engine::AssetDatabase database;
+    return database;
+}
+
+bool GameAssets::Load(const std::filesystem::path& root) {
+    Engine::AssetDatabase& database = I();
+    if (!database.HasKind("WarleadersConfig")) RegisterGameAssetKinds(database);
+    const bool ok = database.Load(root);
+    for (const Engine::AssetFault& fault : database.faults()) Engine::Debug::LogError("asset: {}", fault.ToString());
+    return ok;
+}
+
+}  // namespace Torvane
