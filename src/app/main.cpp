@@ -10,7 +10,10 @@
 
 #include "analytics/analytics_log.h"
 #include "content/scenes.h"
+#include "data/asset_check.h"
 #include "data/document_check.h"
+#include "match/game_assets.h"
+#include "match/match_services.h"
 #include "progression/progression_services.h"
 #include "engine/application.h"
 #include "engine/audio_device.h"
@@ -46,13 +49,25 @@ std::filesystem::path FindResources() {
     return std::filesystem::path(TORVANE_SOURCE_DIR) / "resources";
 }
 
+std::filesystem::path FindAssets() {
+    if (const char* dir = std::getenv("TORVANE_ASSETS_DIR")) return dir;
+    return std::filesystem::path(TORVANE_SOURCE_DIR) / "assets";
+}
+
 // Loads every shipped document, prints what was checked and each fault; 1 on any fault.
 int CheckData() {
     Data::DocumentCheckResult documents = Data::CheckDocuments();
     for (const std::string& line : documents.summary) std::cout << "checked: " << line << "\n";
     for (const Data::DocumentFault& fault : documents.faults) std::cout << "fault: " << fault.ToString() << "\n";
-    std::cout << (documents.Ok() ? "data: no faults\n" : "data: " + std::to_string(documents.faults.size()) + " faults\n");
-    return documents.Ok() ? 0 : 1;
+    Data::AssetCheckOptions options;
+    options.assetsRoot = FindAssets();
+    options.registerKinds = RegisterGameAssetKinds;
+    Data::AssetCheckResult assets = Data::CheckAssets(options);
+    for (const std::string& line : assets.summary) std::cout << "checked: " << line << "\n";
+    for (const Engine::AssetFault& fault : assets.faults) std::cout << "fault: " << fault.ToString() << "\n";
+    const std::size_t faults = documents.faults.size() + assets.faults.size();
+    std::cout << (faults == 0 ? "data: no faults\n" : "data: " + std::to_string(faults) + " faults\n");
+    return faults == 0 ? 0 : 1;
 }
 
 int Run(const Options& options) {
@@ -68,7 +83,9 @@ int Run(const Options& options) {
     Clock::SetMode(ClockMode::Stepped);
 
     InstallAnalytics();
+    GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
+    InstallMatchServices();
     Content::RegisterScenes();
     const std::string first = options.scene.empty() ? "Launch" : options.scene;
     if (SceneRegistry::IndexOf(first) < 0) {

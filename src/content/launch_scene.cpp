@@ -8,6 +8,11 @@
 #include "core/app_launcher.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
+#include "data/base_building_config.h"
+#include "data/base_unit_config.h"
+#include "match/game_assets.h"
+#include "match/game_context.h"
+#include "progression/warleaders_config.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -20,7 +25,16 @@ void BuildLaunchScene() {
     app.AddComponent<Core::State::AppStateController>();
     Engine::GameObject& scenes = Engine::World::CreateGameObject("SceneManager");
     scenes.transform().SetParent(&app.transform(), false);
-    scenes.AddComponent<SceneManager>();
+    SceneManager& sceneManager = scenes.AddComponent<SceneManager>();
+    Engine::GameObject& context = Engine::World::CreateGameObject("GameContext");
+    context.transform().SetParent(&app.transform(), false);
+    GameContext& gameContext = context.AddComponent<GameContext>();
+    Engine::AssetDatabase& assets = GameAssets::I();
+    gameContext.unitConfigs = assets.All<Config::BaseUnitConfig>();
+    gameContext.buildingsConfigs = assets.All<Config::BaseBuildingConfig>();
+    if (const auto* warleaders = assets.FindRecord<Warleaders::WarleadersConfig>("Warleaders"))
+        gameContext.warleadersConfig = std::make_shared<const Warleaders::WarleadersConfig>(*warleaders);
+    gameContext.sceneManager = &sceneManager;
     Engine::GameObject& audio = Engine::World::CreateGameObject("AudioManager");
     audio.transform().SetParent(&app.transform(), false);
     ClipBank::AddAudioManager(audio);

@@ -6,6 +6,8 @@
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
 #include "engine/application.h"
+#include "match/game_context.h"
+#include "progression/user_progress_controller.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
@@ -45,6 +47,8 @@ private:
         Core::Pool::I().Clear();
         Core::EventsBus::EventBusController::I().Clear();
         Core::State::AppStateController::ResetInstance();
+        GameContext::ResetInstance();
+        Warleaders::UserProgressController::ResetBuildingsAvailabilityUpdater();
         Core::State::StateServices::Reset();
         AnalyticsService::Reset();
         Engine::Random::Reset();
