@@ -181,9 +181,13 @@ int Run(Options options) {
         status = game ? game->Run() : RunHeadless(options);
     }
     Application::NotifyQuit();
+    const int frames = Time::frameCount();
+    // The world goes before the window and the sound it draws and plays through; every object
+    // hears OnDisable and OnDestroy, and nothing is left for the leak checker.
+    Engine::Engine::Reset();
     game.reset();
     AudioDevice::SetCurrent(nullptr);  // headless runs play through the silent device
-    Debug::Log("torvane: stopped after {} frames", Time::frameCount());
+    Debug::Log("torvane: stopped after {} frames", frames);
     return status;
 }
 

@@ -65,6 +65,8 @@ SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last subsystem gone: SDL's own helpers (its D-Bus connection) go too.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }

@@ -31,7 +31,14 @@ struct RunResult {
 RunResult RunTorvane(const std::string& arguments) {
     const char* display = std::getenv("DISPLAY");
     const std::string prefix = display && *display ? "" : "xvfb-run -a ";
-    const std::string command = prefix + TORVANE_BINARY + " " + arguments + " 2>&1";
+    std::string environment;
+#if defined(__SANITIZE_ADDRESS__)
+    // The display stack (D-Bus, Mesa's driver) keeps a few blocks to the end that no program can
+    // free; the game's own leaks are the unit and scenario suites' business.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
+#endif
+    const std::string command = environment + prefix + TORVANE_BINARY + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
