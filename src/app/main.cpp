@@ -1,14 +1,19 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "analytics/analytics_log.h"
+#include "content/render_check_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
 #include "data/document_check.h"
@@ -25,6 +30,10 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_registry.h"
 #include "engine/time.h"
+#include "engine/world.h"
+#include "frontend/render_system.h"
+#include "frontend/sdl_window.h"
+#include "frontend/windowed_game.h"
 
 using namespace Torvane;
 
@@ -38,6 +47,11 @@ struct Options {
     std::string dataDir;
     std::string scene;
     bool checkData = false;
+    std::string window;  // "WxH"
+    bool fullscreen = false;
+    std::string screenshot;
+    bool overlay = false;
+    bool benchRender = false;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -70,7 +84,61 @@ int CheckData() {
     return faults == 0 ? 0 : 1;
 }
 
-int Run(const Options& options) {
+
+// "1280x720" into width and height; false for anything else.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    try {
+        std::size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
+int RunHeadless(const Options& options) {
+    using namespace Engine;
+    Clock::SetMode(ClockMode::Stepped);
+    const float dt = static_cast<float>(options.dt);
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (interrupted) Application::Quit();
+        if (Application::IsQuitRequested()) break;
+        Engine::Engine::Frame(dt);
+    }
+    return 0;
+}
+
+// Frame times of the render check with more and more units on screen.
+int BenchRender(Frontend::WindowedGame& game) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kWarmup = 30, kMeasured = 300;
+    for (int objects : {100, 500, 2000}) {
+        Content::RenderCheckScene::SetUnitsPerSide(objects / 2);
+        Engine::AsyncOperation load = Engine::SceneManager::LoadSceneAsync("RenderCheck");
+        while (!load.isDone())
+            if (!game.Frame(1.0f / 60.0f, true)) return 1;
+        std::vector<double> ms;
+        for (int i = 0; i < kWarmup + kMeasured; ++i) {
+            const auto start = Clock::now();
+            if (!game.Frame(1.0f / 60.0f, true)) return 1;
+            if (i >= kWarmup) ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        const auto& stats = game.renderer().lastStats();
+        std::cout << "render bench: " << objects << " units (" << stats.renderers << " renderers, "
+                  << stats.drawCalls << " draw calls, " << Engine::World::objectCount() << " objects): median "
+                  << ms[ms.size() / 2] << " ms, p95 " << ms[ms.size() * 95 / 100] << " ms, render step "
+                  << stats.renderMs << " ms" << std::endl;
+    }
+    return 0;
+}
+
+int Run(Options options) {
     using namespace Engine;
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     Resources::SetRoot(FindResources().string());
@@ -79,36 +147,82 @@ int Run(const Options& options) {
     std::uint64_t seed = options.seed >= 0 ? static_cast<std::uint64_t>(options.seed) : std::random_device{}();
     Random::InitState(static_cast<int>(seed & 0x7fffffff));
 
-    if (!options.headless) Debug::Log("windowed play is not part of this build yet; running headless");
-    Clock::SetMode(ClockMode::Stepped);
+    Frontend::WindowedOptions windowed;
+    if (!options.window.empty() &&
+        !ParseWindowSize(options.window, windowed.window.width, windowed.window.height)) {
+        std::cerr << "torvane: --window \"" << options.window << "\" is not WIDTHxHEIGHT (64 to 16384 each)\n";
+        return 2;
+    }
+    const bool needsWindow = !options.screenshot.empty() || options.benchRender;
+    if (options.headless && needsWindow) {
+        std::cerr << "torvane: --screenshot and --bench-render need a window; drop --headless\n";
+        return 2;
+    }
+    if (!options.headless) {
+        std::string why;
+        if (!Frontend::SdlWindow::DisplayAvailable(why)) {
+            if (needsWindow) {
+                std::cerr << "torvane: " << why << "; cannot open the window\n";
+                return 1;
+            }
+            Debug::Log("{}; running headless", why);
+            options.headless = true;
+        }
+    }
 
     InstallAnalytics();
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
     Content::RegisterScenes();
-    const std::string first = options.scene.empty() ? "Launch" : options.scene;
+    const std::string first = options.scene.empty() ? (options.benchRender ? "RenderCheck" : "Launch") : options.scene;
     if (SceneRegistry::IndexOf(first) < 0) {
         std::string known;
         for (int i = 0; i < SceneRegistry::sceneCount(); ++i) known += (i ? ", " : "") + SceneRegistry::NameOf(i);
         std::cerr << "torvane: unknown scene \"" << first << "\"; known scenes: " << known << "\n";
         return 2;
     }
-    Debug::Log("torvane {}: data in {}, seed {}", Application::version(), Application::persistentDataPath(), seed);
-    SceneManager::LoadSceneAsync(first);
 
+    std::unique_ptr<Frontend::WindowedGame> game;
+    if (!options.headless) {
+        windowed.window.fullscreen = options.fullscreen;
+        windowed.window.vsync = !options.benchRender;
+        windowed.frames = options.frames;
+        windowed.screenshot = options.screenshot;
+        windowed.overlay = options.overlay;
+        // Ctrl-C in the terminal closes the window like its close button.
+        windowed.stopRequested = [] { return interrupted != 0; };
+        try {
+            game = std::make_unique<Frontend::WindowedGame>(windowed);
+        } catch (const std::exception& e) {
+            if (needsWindow) {
+                std::cerr << "torvane: cannot open the window: " << e.what() << "\n";
+                return 1;
+            }
+            Debug::LogError("cannot open the window ({}); running headless", e.what());
+            options.headless = true;
+        }
+    }
+
+    Debug::Log("torvane {}: data in {}, seed {}", Application::version(), Application::persistentDataPath(), seed);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    const float dt = static_cast<float>(options.dt);
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (interrupted) Application::Quit();
-        if (Application::IsQuitRequested()) break;
-        Engine::Engine::Frame(dt);
+    int status = 0;
+    if (options.benchRender) {
+        status = BenchRender(*game);
+    } else {
+        SceneManager::LoadSceneAsync(first);
+        status = game ? game->Run() : RunHeadless(options);
     }
     Application::NotifyQuit();
+    const int frames = Time::frameCount();
+    // The world goes before the window and the sound it draws and plays through; every object
+    // hears OnDisable and OnDestroy, and nothing is left for the leak checker.
+    Engine::Engine::Reset();
+    game.reset();
     AudioDevice::SetCurrent(nullptr);  // headless runs play through the silent device
-    Debug::Log("torvane: stopped after {} frames", Time::frameCount());
-    return 0;
+    Debug::Log("torvane: stopped after {} frames", frames);
+    return status;
 }
 
 }  // namespace
@@ -126,6 +240,13 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
     app.add_flag("--check-data", options.checkData, "Check every shipped document and asset, print the faults, exit");
+    app.add_option("--window", options.window, "Window size as WIDTHxHEIGHT (default 1280x720)");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen instead of opening a window");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write the last frame to this PNG file and quit (after --frames N, default 60)");
+    app.add_flag("--overlay", options.overlay, "Show the frame statistics panel from the start (F3 toggles it)");
+    app.add_flag("--bench-render", options.benchRender,
+                 "Measure frame times of the render check with 100, 500 and 2,000 units, then quit");
     CLI11_PARSE(app, argc, argv);
     try {
         return Run(options);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/launch_scene.h"
+#include "content/render_check_scene.h"
 #include "core/state/pve_state.h"
 #include "engine/debug.h"
 #include "engine/scene_registry.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
         std::string name = Core::State::PVEState::SceneName(level);
         Engine::SceneRegistry::Register(name, Unbuilt(name));
     }
+    Engine::SceneRegistry::Register("RenderCheck", RenderCheckScene::Build);
 }
 
 }  // namespace Torvane::Content
