@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/state/state_services.h"
+#include "core/manager_holder.h"
+#include "data/effects_config.h"
 #include "data/local_xml_game_config_provider.h"
 #include "data/race_config.h"
 #include "engine/debug.h"
@@ -78,6 +80,12 @@ void InstallMatchServices() {
     };
     services.prepareTutorialGameSet = [check = services.prepareTutorialGameSet] {
         return (!check || check()) && PrepareTutorialGameSet();
+    };
+    services.registerEffectsConfig = [](Core::ManagerHolder& state) {
+        if (EffectsConfig* effects = GameAssets::I().Find<EffectsConfig>("Effects"))
+            state.AddManager(effects);
+        else
+            Engine::Debug::LogError("ConfigsController: no EffectsConfig asset \"Effects\"; skills find no effects");
     };
 }
 

@@ -7,10 +7,13 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/game_set_ready_event.h"
 #include "core/state/app_state_controller.h"
+#include "core/configs_controller.h"
 #include "core/state/main_game_state.h"
 #include "data/base_building_config.h"
 #include "data/base_unit_config.h"
+#include "data/effects_config.h"
 #include "engine/scene_manager.h"
+#include "engine/world.h"
 #include "match/game_assets.h"
 #include "match/game_context.h"
 #include "match/match_services.h"
@@ -113,4 +116,11 @@ TEST_F(GameContextTest, UnitGivenToThePlayerOpensTheBuildingLevelsThatNeedIt) {
     ASSERT_NE(progress, nullptr);
     progress->GiveUserUnit(Warleaders::UserUnitAsset{type});
     EXPECT_TRUE(locked->Config.UpdateAvialable);
+}
+
+TEST_F(GameContextTest, ConfigsControllerRegistersTheEffectsConfigInTheState) {
+    Core::State::AppStateController::I()->ChangeState(std::make_unique<Core::State::MainGameState>());
+    Engine::World::CreateGameObject("Configs").AddComponent<Core::ConfigsController>();
+    EXPECT_NE(Core::State::AppStateController::I()->CurrentState()->GetManagerHolder().GetManager<EffectsConfig>(),
+              nullptr);
 }
