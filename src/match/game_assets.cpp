@@ -3,12 +3,14 @@
 #include "data/asset_kinds.h"
 #include "engine/debug.h"
 #include "progression/warleaders_config.h"
+#include "ui/awards_view_config.h"
 
 namespace Torvane {
 
 void RegisterGameAssetKinds(Engine::AssetDatabase& database) {
     Data::RegisterAssetKinds(database);
     database.RegisterKind("WarleadersConfig", Engine::MakeJsonRecordLoader<Warleaders::WarleadersConfig>());
+    database.RegisterKind("AwardsViewConfig", Engine::MakeJsonRecordLoader<Awards::AwardsViewConfig>());
 }
 
 Engine::AssetDatabase& GameAssets::I() {

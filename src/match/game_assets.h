@@ -7,7 +7,8 @@
 namespace Torvane {
 
 /// Registers every asset kind the game ships: the configuration assets of units,
-/// buildings, races, castles, projectiles, effects and settings, and the warleaders.
+/// buildings, races, castles, projectiles, effects and settings, the warleaders and the
+/// award views.
 void RegisterGameAssetKinds(Engine::AssetDatabase& database);
 
 /// The game's configuration assets, loaded once at start and kept for the whole run.
