@@ -254,12 +254,26 @@ private:
         result.summary.push_back(fmt::format("races: {}, race sets: {}", races.size(), sets.size()));
     }
 
+    // Taking a modifier back divides by its factor; a factor of 0 would leave the stat at
+    // infinity or NaN.
+    void CheckFactors(const Engine::Asset& asset, const std::string& field, const std::vector<Ability>& abilities) {
+        for (std::size_t a = 0; a < abilities.size(); ++a)
+            for (std::size_t m = 0; m < abilities[a].modifiers.size(); ++m) {
+                const StatModifier& modifier = abilities[a].modifiers[m];
+                if (modifier.modifierType == ModifierType::Multiply && modifier.value == 0)
+                    Fault(asset, fmt::format("{}[{}].modifiers[{}].value", field, a, m),
+                          "a Multiply modifier of 0 cannot be taken back");
+            }
+    }
+
     void CheckTalents() {
+        for (const BaseUnitConfig* unit : db_.All<BaseUnitConfig>()) CheckFactors(*unit, "abilities", unit->abilities);
         std::map<UnitKind, const PassiveAbility*> passives;
         for (const PassiveAbility* passive : db_.All<PassiveAbility>()) {
             if (auto [it, added] = passives.emplace(passive->unitKind, passive); !added)
                 Fault(*passive, "unitKind",
                       fmt::format("{} already has its talents in {}", NameOf(passive->unitKind), it->second->assetFile()));
+            CheckFactors(*passive, "abilities", passive->abilities);
             std::map<StatType, std::size_t> seen;
             for (std::size_t level = 1; level < passive->abilities.size(); ++level)
                 for (std::size_t m = 0; m < passive->abilities[level].modifiers.size(); ++m) {

@@ -86,7 +86,8 @@ TEST_F(AssetCheckTest, ReportsWhatTheAssetsGetWrongTogether) {
     Asset("talents/KnightTalents.json", R"({"kind": "PassiveAbility", "unitKind": "Knight", "abilities": [
         {"modifiers": []},
         {"modifiers": [{"statType": "Armor", "modifierType": "Increase", "value": 1}]},
-        {"modifiers": [{"statType": "Armor", "modifierType": "Multiply", "value": 2}]}]})");
+        {"modifiers": [{"statType": "Armor", "modifierType": "Multiply", "value": 2}]},
+        {"modifiers": [{"statType": "Speed", "modifierType": "Multiply", "value": 0}]}]})");
 
     Data::AssetCheckResult result = Data::CheckAssets(options);
     EXPECT_TRUE(HasFault(result, "UnitDefaultConfigs/Ghost1.xml", "/UnitConfig/Stats",
@@ -107,6 +108,8 @@ TEST_F(AssetCheckTest, ReportsWhatTheAssetsGetWrongTogether) {
     EXPECT_TRUE(HasFault(result, "", "", "no RaceSet lists the races"));
     EXPECT_TRUE(HasFault(result, "talents/KnightTalents.json", "abilities[2].modifiers[0].statType",
                          "level 1 already changes Armor"));
+    EXPECT_TRUE(HasFault(result, "talents/KnightTalents.json", "abilities[3].modifiers[0].value",
+                         "a Multiply modifier of 0 cannot be taken back"));
     EXPECT_FALSE(HasFault(result, "units/Knight1.json", "type", ""));
     for (const auto& line : result.summary) EXPECT_EQ(line.find("not checked"), std::string::npos) << line;
 }
