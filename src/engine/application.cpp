@@ -61,14 +61,15 @@ void Deliver(ApplicationNotification what, bool flag) {
         std::lock_guard lock(State().mutex);
         snapshot = State().listeners;
     }
-    for (auto& [id, listener] : snapshot) {
+    for (auto& entry : snapshot) {
+        const auto id = entry.first;  // a plain copy: lambdas may not capture structured bindings everywhere
         bool live;
         {
             std::lock_guard lock(State().mutex);
             const auto& current = State().listeners;
-            live = std::any_of(current.begin(), current.end(), [&](const auto& entry) { return entry.first == id; });
+            live = std::any_of(current.begin(), current.end(), [id](const auto& e) { return e.first == id; });
         }
-        if (live) listener(what, flag);
+        if (live) entry.second(what, flag);
     }
 }
 
