@@ -19,7 +19,7 @@ class BaseBuildingConfig;
 class BaseUnitConfig;
 }  // namespace Config
 namespace Warleaders {
-class WarleadersConfig;
+struct WarleadersConfig;
 }
 
 /// Carries what a match is played with from the menus into the battle: the mode's
