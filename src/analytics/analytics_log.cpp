@@ -14,6 +14,7 @@
 #include "analytics/analytics_service.h"
 #include "engine/application.h"
 #include "engine/debug.h"
+#include "engine/files.h"
 #include "engine/local_time.h"
 #include "engine/time.h"
 
@@ -23,21 +24,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
-
-bool WriteFully(int fd, std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // A run killed mid-write leaves a line without its newline; ending it here keeps the next
 // record from being glued onto it.
@@ -58,7 +44,7 @@ AnalyticsLog::AnalyticsLog(std::filesystem::path path) : file(std::move(path)) {
                                 file.string(), ErrnoText(errno));
         return;
     }
-    if (!EndsWithNewlineOrEmpty(fd) && !WriteFully(fd, "\n"))
+    if (!EndsWithNewlineOrEmpty(fd) && !Engine::Files::WriteFully(fd, "\n"))
         Engine::Debug::LogError("AnalyticsLog: cannot write to \"{}\": {}", file.string(), ErrnoText(errno));
 }
 
@@ -77,7 +63,7 @@ void AnalyticsLog::Append(std::string_view eventName) {
         // Invalid UTF-8 in a name is replaced rather than refused: the event still counts.
         std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
         text += '\n';
-        if (!WriteFully(fd, text))
+        if (!Engine::Files::WriteFully(fd, text))
             Engine::Debug::LogError("AnalyticsLog: cannot append event \"{}\" to \"{}\": {}", record.eventName,
                                     file.string(), ErrnoText(errno));
     }

@@ -20,21 +20,6 @@ namespace {
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
 
-bool WriteFully(int fd, std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -77,7 +62,7 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return fail(step, error);
     };
-    if (!WriteFully(fd, bytes)) return discard("writing");
+    if (!Files::WriteFully(fd, bytes)) return discard("writing");
     if (::fsync(fd) != 0) return discard("flushing to disk");
     if (::close(fd) != 0) {
         int error = errno;
@@ -133,6 +118,21 @@ std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view 
     }
     SyncFolder(path.parent_path());
     return target;
+}
+
+bool Files::WriteFully(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace Torvane::Engine

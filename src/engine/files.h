@@ -22,6 +22,9 @@ public:
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
     static bool Exists(const std::filesystem::path& path);
+    /// Writes all of `bytes` to an open file descriptor, retrying short and interrupted
+    /// writes; false on an error (errno tells which).
+    static bool WriteFully(int fd, std::string_view bytes);
 
     /// Renames `path` to "<name>.<reason>-<date>-<time>" (plus "-2", "-3" ... if taken) in the
     /// same folder and returns the new path; none (with an error logged) when it cannot.
