@@ -21,16 +21,17 @@ void AppState::OnExit() {
 
 bool AppState::LoadOwnScene(const std::string& sceneName) {
     AppStateController* controller = AppStateController::I();
-    sceneManager = controller ? controller->GlobalManagerHolder().GetManager<SceneManager>() : nullptr;
-    if (!sceneManager) {
+    SceneManager* manager = controller ? controller->GlobalManagerHolder().GetManager<SceneManager>() : nullptr;
+    if (!manager) {
         Engine::Debug::LogError("{}: no SceneManager in the global registry; cannot load scene \"{}\"", Name(),
                                 sceneName);
         return false;
     }
-    sceneManager->OnSceneLoaded.Subscribe(Engine::Delegate(this, &AppState::HandleSceneLoaded));
+    sceneManager = Engine::Ref<SceneManager>(manager);
+    manager->OnSceneLoaded.Subscribe(Engine::Delegate(this, &AppState::HandleSceneLoaded));
     listening = true;
     requestedScene = sceneName;
-    sceneManager->LoadScene(sceneName);
+    manager->LoadScene(sceneName);
     return true;
 }
 
@@ -44,12 +45,8 @@ void AppState::HandleSceneLoaded(const std::string& sceneName) {
 void AppState::StopListening() {
     if (!listening) return;
     listening = false;
-    // The scene manager lives on a persistent object, but a world reset may have taken it.
-    if (SceneManager* current = AppStateController::I()
-                                    ? AppStateController::I()->GlobalManagerHolder().GetManager<SceneManager>()
-                                    : nullptr;
-        current == sceneManager && sceneManager)
-        sceneManager->OnSceneLoaded.Unsubscribe(Engine::Delegate(this, &AppState::HandleSceneLoaded));
+    if (SceneManager* manager = sceneManager.Get())
+        manager->OnSceneLoaded.Unsubscribe(Engine::Delegate(this, &AppState::HandleSceneLoaded));
 }
 
 }  // namespace Torvane::Core::State

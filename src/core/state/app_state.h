@@ -4,6 +4,7 @@
 
 #include "core/manager_holder.h"
 #include "engine/delegate.h"
+#include "engine/ref.h"
 
 namespace Torvane {
 class SceneManager;
@@ -40,13 +41,12 @@ protected:
     /// Called once when the load this state asked for has finished.
     virtual void OnSceneLoaded(const std::string& sceneName) { (void)sceneName; }
 
-    SceneManager* sceneManager = nullptr;
-
 private:
     void HandleSceneLoaded(const std::string& sceneName);
     void StopListening();
 
     Core::ManagerHolder managerHolder;
+    Engine::Ref<SceneManager> sceneManager;  // lives on a persistent object, but a reset may take it
     std::string requestedScene;
     bool listening = false;
 };
