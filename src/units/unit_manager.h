@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/ref.h"
+#include "engine/vector3.h"
+#include "units/i_damageable.h"
+
+namespace Torvane {
+
+/// The match's registry of living units and standing buildings (castles included) per side,
+/// filled from the spawn and death events. Queries take the asking side and answer targets of
+/// the other side; a side that is neither Team1 nor Team2 gets none. Registers itself in the
+/// current state's manager registry. Answers are valid for the current call only.
+class UnitManager : public Engine::Behaviour {
+public:
+    /// The enemy unit nearest to `point` (3D distance to its ViewTransform); only distances
+    /// below 100 are ever found; ties go to the earlier entry; null beyond maxDistance.
+    IDamageable* GetClossestUnit(Engine::Vector3 point, float maxDistance, Torvane::Team team, bool ignoreAir) const;
+    /// The same over the enemy buildings and castle.
+    IDamageable* GetClossestBuilding(Engine::Vector3 point, float maxDistance, Torvane::Team team) const;
+    /// Every enemy unit whose ViewTransform lies within `radius` of `point` in the horizontal
+    /// plane (boundary included), in list order; nothing for a side that is neither team.
+    std::optional<std::vector<IDamageable*>> GetUnitsInRadius(Engine::Vector3 point, float radius, Torvane::Team team,
+                                                              bool ignoreAir) const;
+    /// As above into `out` (cleared first), for callers that reuse a list; false for a side
+    /// that is neither team.
+    bool GetUnitsInRadius(Engine::Vector3 point, float radius, Torvane::Team team, bool ignoreAir,
+                          std::vector<IDamageable*>& out) const;
+
+    int EastUnitsCount() const;
+    int WestUnitsCount() const;
+    int WestBuildingsCount() const;
+    int EastBuildingsCount() const;
+
+    /// What the building events do: a building's (or castle's) damage component enters or
+    /// leaves its side's list.
+    void AddBuilding(IDamageable& building);
+    void RemoveBuilding(IDamageable& building);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Implementation state belongs to the registry's owner (lists in insertion order and the
+    // spatial index that answers the queries).
+};
+
+}  // namespace Torvane
