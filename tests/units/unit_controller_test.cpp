@@ -184,3 +184,15 @@ TEST_F(UnitControllerTest, InitFailsWithoutTheRangeStats) {
         EXPECT_THROW(lacking.Create(Torvane::Team::Team1), std::invalid_argument);
     }
 }
+
+TEST_F(UnitControllerTest, AUnitBackFromThePoolStartsWithoutItsLastTarget) {
+    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    DamageableDouble& building = MakeBuilding({6, 0, 0});
+    Seconds(0.15f);
+    ASSERT_EQ(ControllerOf(west).CurrentTarget(), &building);
+    west.destroyDelay = 0.0f;  // straight back to the pool, inside Kill
+    west.Kill(false);
+    ArenaUnit* again = config.CreateAs<ArenaUnit>(Torvane::Team::Team1);
+    ASSERT_EQ(again, &west);
+    EXPECT_EQ(ControllerOf(west).CurrentTarget(), nullptr);
+}
