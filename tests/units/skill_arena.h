@@ -266,7 +266,8 @@ protected:
     }
 
     /// A real unit with 100 health, announced to the registry.
-    DamageableUnit& MakeSoldier(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit) {
+    DamageableUnit& MakeSoldier(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit,
+                                const Config::BaseUnitConfig* config = nullptr) {
         Unit* unit = nullptr;
         DamageableUnit* body = nullptr;
         Engine::World::Instantiate(Engine::Prefab("Soldier", [&](Engine::GameObject& root) {
@@ -281,7 +282,7 @@ protected:
             unit->attackSkill = &root.AddComponent<Skills::MeleeAttackSkill>();
         }));
         unit->transform().SetPosition(position);
-        unit->Init(soldierConfig, team);
+        unit->Init(config ? *config : soldierConfig, team);
         Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(*unit));
         return *body;
     }
