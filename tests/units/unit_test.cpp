@@ -237,7 +237,7 @@ TEST_F(UnitTest, AUnitInitialisedOutsideAPauseIsNotPaused) {
 }
 
 TEST_F(UnitTest, APausedDeadUnitStaysInTheSceneUntilTheMatchContinues) {
-    Testing::IdleGameController& match = StartMatch(false);
+    Testing::RigGameController& match = StartMatch(false);
     Soldier& unit = Spawn(config);
     unit.Kill();
     match.PauseGame();
