@@ -417,3 +417,17 @@ TEST_F(AnimatedUnitTest, PauseFreezesTheAnimation) {
     Step(35);
     EXPECT_EQ(SkillOf(unit).Executions(), 1);
 }
+
+TEST_F(UnitTest, AWholeLifeFromThePoolLogsNothing) {
+    Soldier& enemy = Spawn(config, Team::Team2);
+    Soldier& first = Spawn(config);
+    first.Kill();
+    Step(200);
+    Engine::LogCapture capture;
+    Soldier& unit = Spawn(config);
+    unit.Attack(*enemy.DamageBehaviour());
+    DamageOf(unit).TakeDamage(5);
+    unit.Kill();
+    Step(200);
+    EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
+}
