@@ -14,7 +14,7 @@ class GoldAnim : public Engine::Behaviour {
 public:
     Engine::Text* text = nullptr;  ///< rich-text label, in this object's tree
 
-    /// The label reads "+" and the amount; the object turns to face the battle camera.
+    /// The label reads "+" and the amount; the object takes the tilt every gold label shares.
     void Init(int gold);
 };
 
