@@ -439,3 +439,26 @@ TEST_F(BuildingTest, TheChosenEventMakesANewBuildingAtEveryCall) {
 
 }  // namespace
 }  // namespace Torvane
+
+namespace Torvane {
+namespace {
+
+TEST_F(BuildingTest, AWholeLifeOfAWiredBuildingLogsNoError) {
+    Engine::LogCapture log;
+    SetUserGold(500);
+    Building& building = MakeBuilding(Team::Team2);
+    Step(40, 0.0625f);  // a unit or two
+    TargetOf(building).TakeDamage(20.0f);
+    building.UpgradeBuilding(0, Team::Team2);
+    auto& freeze = Engine::World::CreateGameObject("Freeze").AddComponent<Testing::FakeStopAffect>();
+    freeze.Attach(building);
+    building.Unfreeze();
+    EarnTick();  // the computer's buildings show no gold label
+    building.SellBuilding();
+    Step(60, 0.0625f);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    EXPECT_FALSE(spawned.empty());
+}
+
+}  // namespace
+}  // namespace Torvane
