@@ -11,6 +11,8 @@
 #include "engine/color.h"
 #include "engine/sphere_collider.h"
 #include "engine/time.h"
+#include "match/game_assets.h"
+#include "support/paths.h"
 
 namespace Torvane {
 namespace {
@@ -458,6 +460,29 @@ TEST_F(BuildingTest, AWholeLifeOfAWiredBuildingLogsNoError) {
     Step(60, 0.0625f);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     EXPECT_FALSE(spawned.empty());
+}
+
+}  // namespace
+}  // namespace Torvane
+
+namespace Torvane {
+namespace {
+
+TEST_F(BuildingTest, TheShippedTentsTreeGivesItsLevelsHitPointsAndRefunds) {
+    ASSERT_TRUE(GameAssets::Load(Testing::SourceDir() / "assets"));
+    const auto* tent = GameAssets::I().Get<Config::BaseBuildingConfig>("Tent");
+    ASSERT_NE(tent, nullptr);
+    config.levelUpgradesTree = tent->LevelUgradeTree();
+    SetUserGold(0);
+    Building& building = MakeBuilding(Team::Team2);
+    EXPECT_EQ(LabelOf(building).maxLevel, 5);
+    EXPECT_EQ(building.stats->MaxHp(), 600);
+    int levels = 1;
+    while (!building.CurrentLevelConfig().Nodes.empty()) levels += building.UpgradeBuilding(0, Team::Team2) ? 1 : 0;
+    EXPECT_EQ(levels, tent->GetMaxLevels());
+    EXPECT_EQ(building.stats->Hp(), building.CurrentLevelConfig().Config.MaxHp);
+    building.SellBuilding();
+    EXPECT_EQ(gold->UserGoldAmount(), building.CurrentLevelConfig().Config.SumForSale);
 }
 
 }  // namespace
