@@ -81,8 +81,7 @@ void Building::OnDestroy() {
     if (subscribedToGold)
         Bus().Unsubscribe<Events::UserGoldChangedEvent>(Engine::Delegate(this, &Building::OnUserGoldChanged));
     subscribedToGold = false;
-    if (subscribedToDamage && stats) stats->OnDamaged.Unsubscribe(Engine::Delegate(this, &Building::OnDamage));
-    subscribedToDamage = false;
+    // The stats die with this object; their handlers die with it.
 }
 
 void Building::Init(const Torvane::Config::BaseBuildingConfig& buildingConfig) {
@@ -117,7 +116,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
         throw std::invalid_argument("Building.UpgradeBuilding: nodeIndex " + std::to_string(nodeIndex) +
                                     " names no upgrade of level " + std::to_string(lvl) + " (it has " +
                                     std::to_string(children.size()) + ")");
-    if (AudioManager* audio = audioManager.Get()) audio->Play(AudioName::BuildingUpgrade);
+    if (AudioManager* audio = FindAudioManager()) audio->Play(AudioName::BuildingUpgrade);
     ++lvl;
     // The child is moved out of a copy: assigning a subtree of the node to the node itself
     // would read what it frees.
@@ -143,14 +142,14 @@ void Building::SellBuilding() {
     Destroy();
     if (Torvane::GoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
-    if (AudioManager* audio = audioManager.Get()) audio->Play(AudioName::SellBuilding);
+    if (AudioManager* audio = FindAudioManager()) audio->Play(AudioName::SellBuilding);
 }
 
 void Building::Destroy() {
     if (!isStanding) return;
     isStanding = false;
     if (col) col->SetEnabled(false);
-    if (BuildingsLimitManager* limits = buildingsLimitManager.Get())
+    if (BuildingsLimitManager* limits = FindLimitManager())
         limits->DeleteBuilding(static_cast<Torvane::Team>(gameObject().layer()));
     Deselect();
     if (levelLabel) levelLabel->Deselect();
@@ -282,6 +281,21 @@ void Building::SetLabelActive(bool active) {
 
 void Building::SetHealthBarActive(bool active) {
     SetChildActive(*this, healthBar, active);
+}
+
+// The computer places and may lose a building in the frame it is made, before Start has run:
+// the managers are looked up again when they are missing.
+BuildingsLimitManager* Building::FindLimitManager() {
+    if (BuildingsLimitManager* limits = buildingsLimitManager.Get()) return limits;
+    if (Core::ManagerHolder* registry = BattleRegistry()) buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
+    return buildingsLimitManager.Get();
+}
+
+AudioManager* Building::FindAudioManager() {
+    if (AudioManager* audio = audioManager.Get()) return audio;
+    if (auto* controller = Core::State::AppStateController::I())
+        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    return audioManager.Get();
 }
 
 Torvane::GoldManager* Building::FindGoldManager() {

@@ -138,6 +138,8 @@ private:
     void SetLabelActive(bool active);
     void SetHealthBarActive(bool active);
     Torvane::GoldManager* FindGoldManager();
+    BuildingsLimitManager* FindLimitManager();
+    AudioManager* FindAudioManager();
     Engine::Routine Sink();
 
     UnitSpawn* unitSpawn = nullptr;

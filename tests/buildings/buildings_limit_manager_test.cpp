@@ -69,3 +69,18 @@ TEST_F(BuildingsLimitManagerTest, ADestroyedBuildingCountsOffItsLayersSide) {
 
 }  // namespace
 }  // namespace Torvane
+
+namespace Torvane {
+namespace {
+
+TEST_F(BuildingsLimitManagerTest, ABuildingLostInTheFrameItWasPlacedIsCountedOff) {
+    Building* building = config.CreateAs<Building>();
+    ASSERT_NE(building, nullptr);
+    building->Behavior()->Place(Team::Team2);
+    limits->AddBuilding(Team::Team2);
+    TargetOf(*building).TakeDamage(1000.0f);  // before the building's first frame
+    EXPECT_EQ(limits->BuildingsCount(Team::Team2), 0);
+}
+
+}  // namespace
+}  // namespace Torvane
