@@ -13,6 +13,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "units/agent.h"
 #include "units/i_damageable.h"
 #include "units/unit.h"
 
@@ -74,7 +75,15 @@ void BuildingBehavior::Place(Torvane::Team newTeam) {
         for (const Engine::Ref<Engine::Collider>& ref : collisions) {
             Engine::Collider* other = ref.Get();
             if (!other) continue;
-            if (Unit* unit = other->GetComponentInParent<Unit>(true)) unit->transform().SetPosition(target);
+            Unit* unit = other->GetComponentInParent<Unit>(true);
+            if (!unit) continue;
+            unit->transform().SetPosition(target);
+            // A walking unit's crowd body would pull it back under the building; a standing
+            // one follows its transform.
+            if (unit->agent && !unit->agent->IsStopped()) {
+                unit->agent->Disable();
+                unit->agent->Enable();
+            }
         }
     }
 

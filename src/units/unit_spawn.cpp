@@ -9,6 +9,7 @@
 #include "engine/debug.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "units/agent.h"
 #include "units/unit.h"
 
 namespace Torvane {
@@ -52,6 +53,13 @@ Unit* UnitSpawn::SpawnUnit(Engine::Vector3 spawnPoint, Torvane::Team team) {
     if (Engine::Transform* point = building->SpawnPoint()) t.SetRotation(point->rotation());
     // Units face the enemy's end whatever the spawn point's rotation.
     t.SetEulerAngles({0.0f, team == Torvane::Team::Team2 ? 180.0f : 0.0f, 0.0f});
+    // The factory woke the unit where its template or its last life stood, and its crowd body
+    // joined the navigation there; taking the agent out and back seats the body at the spawn
+    // point, else the next navigation step would pull the unit back.
+    if (unit->agent) {
+        unit->agent->Disable();
+        unit->agent->Enable();
+    }
     Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(*unit));
     return unit;
 }
