@@ -265,16 +265,23 @@ TEST_F(BuildingTest, PlacingForTheUserKeepsItsFacingAndClearsTheHighlight) {
 TEST_F(BuildingTest, PlacingOnTopOfUnitsMovesThemToTheSpawnPoint) {
     Unit& a = Spawn(soldier, Team::Team1);
     Unit& b = Spawn(soldier, Team::Team2);
+    AgentOf(b).stopped = true;
     a.transform().SetPosition({10.5f, 0, 0});
     b.transform().SetPosition({9.5f, 0, 0.5f});
     Building& building = MakeBuilding(Team::Team1, {10, 0, 0}, false);
     Step(3);  // a trigger pass sees the units on the site
     EXPECT_EQ(building.Behavior()->CollisionCount(), 2u);
     EXPECT_TRUE(building.Behavior()->CanBePlaced());
+    const int aDisables = AgentOf(a).disables, bDisables = AgentOf(b).disables;
+    const int aEnables = AgentOf(a).enables;
     building.Behavior()->Place(Team::Team1);
     const Engine::Vector3 spawnPoint = building.SpawnPoint()->position();
     EXPECT_EQ(a.transform().position(), spawnPoint);
     EXPECT_EQ(b.transform().position(), spawnPoint);
+    // The walking unit's crowd body is seated again; a standing one follows its transform.
+    EXPECT_EQ(AgentOf(a).disables, aDisables + 1);
+    EXPECT_EQ(AgentOf(a).enables, aEnables + 1);
+    EXPECT_EQ(AgentOf(b).disables, bDisables);
 }
 
 TEST_F(BuildingTest, ABuildingCannotBePlacedOverAnotherBuildingOrACastle) {

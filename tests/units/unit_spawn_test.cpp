@@ -64,6 +64,21 @@ TEST_F(UnitSpawnTest, UnitsAreOfTheCurrentLevelAndAnnounced) {
     EXPECT_EQ(unit->transform().position(), building.SpawnPoint()->position());
 }
 
+TEST_F(UnitSpawnTest, AUnitFromThePoolIsSeatedInTheCrowdAtTheSpawnPoint) {
+    Building& building = MakeBuilding();
+    Unit& old = Spawn(soldier, Team::Team1);
+    old.Kill(false);
+    Step(4 * kPerSecond, kStep);  // sinks and goes back to the pool
+    ASSERT_FALSE(old.gameObject().activeSelf());
+    const int disables = AgentOf(old).disables, enables = AgentOf(old).enables;
+    Unit* unit = SpawnOf(building).SpawnUnit(building.SpawnPoint()->position(), Team::Team1);
+    ASSERT_EQ(unit, &old);
+    // Out of the crowd and back in, once the unit stands at the spawn point (its Init also
+    // enables the agent).
+    EXPECT_EQ(AgentOf(old).disables, disables + 1);
+    EXPECT_GE(AgentOf(old).enables, enables + 1);
+}
+
 TEST_F(UnitSpawnTest, AfterAnUpgradeTheRunningCountdownEndsUnchangedWithTheNewLevelsUnit) {
     Building& building = PlaceNow();
     SpawnFrames(5);  // the first unit: a soldier; the next is due 5 s later
