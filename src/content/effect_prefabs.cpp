@@ -1,5 +1,7 @@
 #include "content/effect_prefabs.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "engine/prefab.h"
 #include "engine/prefab_registry.h"
 #include "engine/procedural_mesh.h"
+#include "projectiles/aliance_destroy_effect.h"
 #include "projectiles/fallen_soul_effect.h"
 #include "projectiles/fallen_soul_effect_lvl2.h"
 #include "projectiles/fallen_soul_effect_lvl3.h"
@@ -18,6 +21,7 @@
 #include "projectiles/hammer_effect_lvl3.h"
 #include "projectiles/instant_death_effect.h"
 #include "projectiles/reaper_crit_effect.h"
+#include "projectiles/undead_destroy_effect.h"
 #include "projectiles/unit_defense_effect.h"
 #include "projectiles/vampirism_effect.h"
 
@@ -29,6 +33,8 @@ using Engine::Color;
 using Engine::GameObject;
 
 constexpr const char* kDome = "Mesh/Effect/Dome";
+constexpr const char* kKingdomRubble = "Mesh/DestroyEffect/Kingdom";
+constexpr const char* kImmortalsRubble = "Mesh/DestroyEffect/Immortals";
 
 struct EffectRow {
     const char* name;                  // the prefab is "Effect/<name>"
@@ -98,6 +104,38 @@ std::vector<EffectRow> Rows() {
     };
 }
 
+// A destroyed building's rubble: a heap of its race's stone with dust and falling debris.
+// Nothing starts the particles but the effect's own activation, so they play on waking.
+struct DestroyRow {
+    const char* race;  // the prefab is "DestroyEffect/<race>"
+    const char* rubble;
+    Color dust;
+    BaseDestroyEffect& (*add)(GameObject& root);
+};
+
+template <class T>
+BaseDestroyEffect& AddDestroyClass(GameObject& root) {
+    return root.AddComponent<T>();
+}
+
+const DestroyRow kDestroyRows[] = {
+    {"Kingdom", kKingdomRubble, {0.8f, 0.75f, 0.65f, 0.9f}, AddDestroyClass<AlianceDestroyEffect>},
+    {"Immortals", kImmortalsRubble, {0.45f, 0.4f, 0.5f, 0.9f}, AddDestroyClass<UndeadDestroyEffect>},
+};
+
+void BuildDestroy(GameObject& root, const DestroyRow& row) {
+    row.add(root);
+    PrefabParts::MeshChild(root, "Rubble", row.rubble);
+    const ParticleLook dust = Look(row.dust, 1.2f, 1.5f, 2.0f, 10, 30, 1.5f, 3.0f, false);
+    const ParticleLook debris = Look({0.35f, 0.3f, 0.25f, 1.0f}, 0.35f, 5.0f, 1.2f, 0, 24, 1.0f, 3.0f, false);
+    for (auto [name, look] : {std::pair{"Dust", dust}, std::pair{"Debris", debris}}) {
+        Engine::ParticleSystem& system = PrefabParts::Effect(root, name, look);
+        system.playOnAwake = true;
+        system.gravityModifier = name == std::string_view("Debris") ? 1.0f : 0.0f;
+        system.gameObject().SetActive(true);
+    }
+}
+
 void Build(GameObject& root, const EffectRow& row) {
     VisualEffect& effect = row.add(root);
     for (std::size_t i = 0; i < row.systems.size(); ++i) {
@@ -113,7 +151,22 @@ void Build(GameObject& root, const EffectRow& row) {
                                {0.55f, 0.8f, 1.0f, 0.3f});
 }
 
+std::vector<Engine::MeshPart> Rubble(Color stone, Color trim) {
+    using Engine::Quaternion;
+    return {{"Box", {0, 0.25f, 0}, Quaternion::Euler(0, 20, 8), {2.2f, 0.5f, 1.8f}, stone},
+            {"Box", {0.7f, 0.5f, 0.4f}, Quaternion::Euler(15, 40, 25), {0.9f, 0.6f, 0.7f}, stone},
+            {"Box", {-0.6f, 0.45f, -0.5f}, Quaternion::Euler(-10, 70, -20), {0.8f, 0.5f, 0.9f}, stone},
+            {"Cylinder", {0.1f, 0.35f, -0.7f}, Quaternion::Euler(90, 30, 0), {0.3f, 1.4f, 0.3f}, trim},
+            {"Cone", {-0.2f, 0.8f, 0.2f}, Quaternion::Euler(0, 0, 35), {0.6f, 0.7f, 0.6f}, trim}};
+}
+
 void RegisterMeshes() {
+    if (!Engine::ProceduralMesh::Find(kKingdomRubble))
+        Engine::ProceduralMesh::Register(kKingdomRubble, Engine::ProceduralMesh::Composite(Rubble(
+                                                             {0.75f, 0.72f, 0.66f, 1.0f}, {0.5f, 0.34f, 0.18f, 1.0f})));
+    if (!Engine::ProceduralMesh::Find(kImmortalsRubble))
+        Engine::ProceduralMesh::Register(kImmortalsRubble, Engine::ProceduralMesh::Composite(Rubble(
+                                                               {0.35f, 0.32f, 0.38f, 1.0f}, {0.9f, 0.88f, 0.78f, 1.0f})));
     if (!Engine::ProceduralMesh::Find(kDome))
         Engine::ProceduralMesh::Register(
             kDome, Engine::ProceduralMesh::Composite(
@@ -123,6 +176,7 @@ void RegisterMeshes() {
 }  // namespace
 
 std::string EffectPrefabs::PrefabName(std::string_view name) { return fmt::format("Effect/{}", name); }
+std::string EffectPrefabs::DestroyPrefabName(std::string_view race) { return fmt::format("DestroyEffect/{}", race); }
 
 void EffectPrefabs::Register() {
     RegisterMeshes();
@@ -130,6 +184,11 @@ void EffectPrefabs::Register() {
         std::string prefab = PrefabName(row.name);
         if (Engine::PrefabRegistry::Contains(prefab)) continue;
         Engine::PrefabRegistry::Register(Engine::Prefab(prefab, [row = std::move(row)](GameObject& root) { Build(root, row); }));
+    }
+    for (const DestroyRow& row : kDestroyRows) {
+        std::string prefab = DestroyPrefabName(row.race);
+        if (Engine::PrefabRegistry::Contains(prefab)) continue;
+        Engine::PrefabRegistry::Register(Engine::Prefab(prefab, [&row](GameObject& root) { BuildDestroy(root, row); }));
     }
 }
 

@@ -13,6 +13,8 @@ class EffectPrefabs {
 public:
     /// "Effect/Vampirism".
     static std::string PrefabName(std::string_view name);
+    /// "DestroyEffect/Kingdom".
+    static std::string DestroyPrefabName(std::string_view race);
     /// Registers every effect template; names already registered are left as they are.
     static void Register();
 };
