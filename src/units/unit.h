@@ -125,6 +125,9 @@ protected:
 private:
     void OnUnitDamaged(const Stat& hpStat);
     void OnUnitStatChanged(const Stat& stat);
+    void OnAttackAnimationHit();  // the hit callback handed to the animation controller
+    Stat RequireStat(Data::StatType type) const;
+    void RestoreHitClip();
     Engine::Routine StartAttackCooldown();
     Engine::Routine DelayUpdateTargetPosition();
     Engine::Routine DelayDisableHealthBar();
@@ -136,6 +139,9 @@ private:
     IDamageable* damageBehaviour = nullptr;
     Engine::Ref<AudioManager> audioManager;
     Engine::RoutineHandle attackCooldownRoutine;
+    Engine::Ref<IDamageable> attackTarget;  // the target of the attack animation in progress
+    std::shared_ptr<const Engine::AudioClip> clipToRestore;  // hitSound's clip while the death clip plays
+    bool hitClipSwapped = false;
     Stat attackDelay;
     Stat damage;
     Engine::Vector3 viewHeight;

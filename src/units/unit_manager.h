@@ -7,8 +7,15 @@
 #include "engine/ref.h"
 #include "engine/vector3.h"
 #include "units/i_damageable.h"
+#include "units/unit_grid.h"
+
+namespace Torvane::Core::EventsBus::Events {
+class UnitSpawnedEvent;
+}
 
 namespace Torvane {
+
+class UnitDiedEvent;
 
 /// The match's registry of living units and standing buildings (castles included) per side,
 /// filled from the spawn and death events. Queries take the asking side and answer targets of
@@ -44,8 +51,35 @@ public:
     void OnDestroy() override;
 
 private:
-    // Implementation state belongs to the registry's owner (lists in insertion order and the
-    // spatial index that answers the queries).
+    using List = std::vector<Engine::Ref<IDamageable>>;
+
+    /// One side's list with the grid that answers its queries. The grid is rebuilt at the
+    /// first query of a frame and after every change of the list.
+    struct IndexedList {
+        List entries;  // insertion order; removal keeps the order of the rest
+        UnitGrid grid;
+        int builtFrame = -1;
+        bool dirty = true;
+
+        const UnitGrid& Current();
+        void Add(IDamageable& entry);
+        void Remove(IDamageable& entry);
+    };
+
+    /// The lists of the enemies of `team`; null for a side that is neither team.
+    IndexedList* EnemyUnits(Torvane::Team team) const;
+    IndexedList* EnemyBuildings(Torvane::Team team) const;
+    IndexedList& OwnUnits(Torvane::Team team);
+    IndexedList& OwnBuildings(Torvane::Team team);
+
+    void OnUnitSpawned(const Core::EventsBus::Events::UnitSpawnedEvent& spawned);
+    void OnUnitDied(const UnitDiedEvent& died);
+
+    // Queries are const for their callers; the grids they refresh are a cache.
+    mutable IndexedList westUnits;
+    mutable IndexedList eastUnits;
+    mutable IndexedList westBuildings;
+    mutable IndexedList eastBuildings;
 };
 
 }  // namespace Torvane

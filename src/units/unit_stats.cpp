@@ -44,7 +44,13 @@ std::size_t UnitStats::ModifierCount(StatType type) const {
 
 void UnitStats::Init(std::span<const Stat> configured) {
     stats.clear();
-    statModifiers.clear();
+    for (auto& entry : statModifiers) entry.second.clear();
+    // A pooled unit would otherwise keep the last life's health and armour when the new
+    // configuration lacks them, and a pending expiry would take back a new life's modifier.
+    hpStat = Stat(0, StatType::Health);
+    armotStat = Stat(0, StatType::Armor);
+    for (Engine::TaskHandle expiry : expiries) Engine::Tasks::Cancel(expiry);
+    expiries.clear();
     for (const Stat& source : configured) {
         if (FindStat(source.Type))
             throw std::invalid_argument("UnitStats::Init: stat " + std::string(Engine::XmlSerializer::EnumName(source.Type).value_or("?")) +
@@ -75,7 +81,9 @@ void UnitStats::Reset() {
 void UnitStats::TakeDamage(float damage) {
     hpStat.Value -= damage;
     OnHpChanged.Invoke(hpStat);
-    OnDamage().Invoke(damage / (armotStat.Value + damage) * damage);
+    // An evaded hit on an unarmoured unit is 0 / 0; it dealt nothing.
+    const float denominator = armotStat.Value + damage;
+    OnDamage().Invoke(denominator == 0 ? 0.0f : damage / denominator * damage);
 }
 
 void UnitStats::AddStatValue(StatType type, float value) {
@@ -88,6 +96,7 @@ void UnitStats::AddStatValue(StatType type, float value) {
         OnHpChanged.Invoke(hpStat);
     }
     Stat* entry = Find(type);
+    if (!entry) return;  // a health listener re-initialised the table
     float sum = entry->Value + value;
     entry->Value = sum <= 0 ? 0 : sum;
     Stat changed = *entry;
@@ -126,12 +135,23 @@ void UnitStats::RemoveModifier(const StatModifier& modifier) {
 }
 
 void UnitStats::ResetStat(StatType type) {
-    statModifiers.clear();
+    for (auto& entry : statModifiers) entry.second.clear();
     Stat* entry = Find(type);
     if (!entry) return;
     entry->Value = entry->startValue;
     Stat changed = *entry;
     OnStatChanged.Invoke(changed);
+}
+
+void UnitStats::RemoveAfter(const StatModifier& modifier, int milliseconds) {
+    std::erase_if(expiries, [](Engine::TaskHandle handle) { return !Engine::Tasks::IsRunning(handle); });
+    Engine::TaskHandle handle = StartTask(RemoveLater(modifier, milliseconds));
+    if (Engine::Tasks::IsRunning(handle)) expiries.push_back(handle);
+}
+
+Engine::Task UnitStats::RemoveLater(StatModifier modifier, int milliseconds) {
+    co_await Engine::Tasks::Delay(milliseconds);
+    RemoveStatModifier(modifier);
 }
 
 }  // namespace Torvane

@@ -7,6 +7,8 @@
 
 #include "engine/behaviour.h"
 #include "engine/event.h"
+#include "engine/task.h"
+#include "units/ability.h"
 #include "units/i_affectable.h"
 #include "units/stat.h"
 
@@ -18,7 +20,7 @@ namespace Torvane {
 /// The live health (`HPStat`) is kept apart from the table's Health entry: damage lowers
 /// only the live health. At most one modifier per stat type is in force (modifiers compare
 /// by stat type), so a second modifier of a stat is ignored until the first is removed.
-class UnitStats : public Engine::Behaviour, public IAffectable {
+class UnitStats : public Engine::Behaviour, public IAffectable, public IStatModifierTarget {
 public:
     /// Raised whenever any unit takes damage, with damage / (configured armour + damage) x damage.
     static Engine::Event<float>& OnDamage();
@@ -37,7 +39,9 @@ public:
     std::span<const Stat> Stats() const { return stats; }
 
     /// A fresh table from the configuration's stats; modifiers of an earlier life are
-    /// discarded. Throws std::invalid_argument when a stat type appears twice.
+    /// discarded and their pending expiries cancelled, and the live health and armour start
+    /// from the configuration (0 when it lacks them). Throws std::invalid_argument when a
+    /// stat type appears twice.
     void Init(std::span<const Stat> configured);
     /// Tells the listeners every start value: OnHpChanged for Health, OnStatChanged for the rest.
     void Reset();
@@ -48,22 +52,30 @@ public:
     /// Adds to the entry (never below 0). Health also heals the live health up to MaxHealth,
     /// and throws std::out_of_range when the table has no MaxHealth.
     void AddStatValue(Data::StatType type, float value) override;
-    void AddModifier(const StatModifier& modifier);
-    void RemoveModifier(const StatModifier& modifier);
+    void AddModifier(const StatModifier& modifier) override;
+    void RemoveModifier(const StatModifier& modifier) override;
     void AddStatModifier(const StatModifier& statModifier) override { AddModifier(statModifier); }
     void RemoveStatModifier(const StatModifier& statModifier) override { RemoveModifier(statModifier); }
 
     /// Number of modifiers in force for `type`.
     std::size_t ModifierCount(Data::StatType type) const;
 
+    /// Takes `modifier` back after `milliseconds` of real time, unless the unit has been
+    /// initialised again meanwhile (a new life owes nothing to the old one's modifiers).
+    void RemoveAfter(const StatModifier& modifier, int milliseconds);
+
 private:
+    Engine::Task RemoveLater(StatModifier modifier, int milliseconds);
+
     Stat* Find(Data::StatType type);
     std::vector<StatModifier>* ModifiersOf(Data::StatType type);
 
     Stat hpStat;
     Stat armotStat;          // as configured; modifiers never reach it
     std::vector<Stat> stats;  // insertion order; a handful of entries, so a linear search is fastest
+    // An empty list means no modifier of that type; lists are kept so reuse does not allocate.
     std::vector<std::pair<Data::StatType, std::vector<StatModifier>>> statModifiers;
+    std::vector<Engine::TaskHandle> expiries;  // pending RemoveAfter tasks of this life
 };
 
 }  // namespace Torvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/routine.h"
+
+namespace Torvane::Engine {
+class Animator;
+}
+
+/// Starts every animation below its object one second (scaled time) late.
+class AnimatorDelay : public Torvane::Engine::Behaviour {
+public:
+    static constexpr float kDelay = 1.0f;  // seconds
+
+    std::vector<Torvane::Engine::Animator*> animators;
+
+    void Start() override;
+
+private:
+    Torvane::Engine::Routine EnableLater();
+};

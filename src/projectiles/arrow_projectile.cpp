@@ -1,0 +1,10 @@
+#include "projectiles/arrow_projectile.h"
+
+namespace Torvane::Projectiles {
+
+void ArrowProjectile::OnHit() {
+    Projectile::OnHit();
+    Destroy();
+}
+
+}  // namespace Torvane::Projectiles

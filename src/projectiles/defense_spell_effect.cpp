@@ -1,0 +1,9 @@
+#include "projectiles/defense_spell_effect.h"
+
+#include "engine/world.h"
+
+namespace Torvane::Effects {
+
+void DefenseSpellEffect::OnEnd() { Engine::World::Destroy(gameObject()); }
+
+}  // namespace Torvane::Effects

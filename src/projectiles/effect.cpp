@@ -1,0 +1,13 @@
+#include "projectiles/effect.h"
+
+#include "projectiles/particle_playback.h"
+
+namespace Torvane {
+
+void Effect::ToggleEffects(bool run) { ToggleParticleSystems(effects, run); }
+
+void Effect::RunEffect(Engine::ParticleSystem* effect) { PlayParticleSystem(effect); }
+
+void Effect::StopEffect(Engine::ParticleSystem* effect) { StopParticleSystem(effect); }
+
+}  // namespace Torvane

@@ -1,0 +1,7 @@
+#include "projectiles/vampirism_effect.h"
+
+namespace Torvane {
+
+void VampirismEffect::OnEnd() { ReturnToPool(); }
+
+}  // namespace Torvane

@@ -1,0 +1,80 @@
+#include "units/skill_support.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/state/app_state_controller.h"
+#include "data/base_unit_config.h"
+#include "data/effects_config.h"
+#include "data/template_factory.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/transform.h"
+#include "engine/xml_serializer.h"
+#include "projectiles/visual_effect.h"
+#include "units/unit.h"
+#include "units/unit_manager.h"
+#include "units/unit_stats.h"
+
+namespace Torvane::Skills {
+
+namespace {
+
+Core::ManagerHolder* CurrentRegistry() {
+    auto* controller = Core::State::AppStateController::I();
+    if (!controller || !controller->CurrentState()) return nullptr;
+    return &controller->CurrentState()->GetManagerHolder();
+}
+
+}  // namespace
+
+std::string DescribeUnit(const Unit& unit) {
+    if (const Config::BaseUnitConfig* config = unit.Config()) return Config::DescribeAsset(*config);
+    return fmt::format("unit '{}'", unit.gameObject().name);
+}
+
+Stat RequireStat(const Unit& unit, Data::StatType type, const char* skillName) {
+    if (const Stat* stat = unit.Stats().FindStat(type)) return *stat;
+    const std::string_view statName = Engine::XmlSerializer::EnumName(type).value_or("?");
+    const std::string message =
+        fmt::format("{}: {} needs the stat {}, which the unit's stats lack", DescribeUnit(unit), skillName, statName);
+    Engine::Debug::LogError(message);
+    throw std::runtime_error(message);
+}
+
+std::optional<Stat> OptionalStat(const Unit& unit, Data::StatType type) { return unit.Stats().GetStat(type); }
+
+EffectsConfig* FindEffectsConfig() {
+    Core::ManagerHolder* registry = CurrentRegistry();
+    return registry ? registry->GetManager<EffectsConfig>() : nullptr;
+}
+
+UnitManager* FindUnitManager() {
+    Core::ManagerHolder* registry = CurrentRegistry();
+    return registry ? registry->GetManager<UnitManager>() : nullptr;
+}
+
+bool PercentRoll(float chance) { return Engine::Random::Range(0.01f, 100.0f) <= chance; }
+
+bool FractionRoll(float chance) { return Engine::Random::value() <= chance; }
+
+void ApplyVampirism(Unit& attacker, TargetType hitType, float dealt, const std::optional<Stat>& vampirism,
+                    EffectConfig* effectConfig) {
+    if (!vampirism || vampirism->Value == 0.0f) return;
+    if (hitType != TargetType::GroundUnit && hitType != TargetType::AirUnit) return;
+    // A projectile may land after its thrower died; healing a corpse could kill it twice.
+    if (!attacker.Alive()) return;
+    attacker.Stats().AddStatValue(Data::StatType::Health, dealt * vampirism->Value);
+    if (!effectConfig) return;
+    auto* effect = effectConfig->CreateAs<VisualEffect>();
+    if (!effect) return;
+    Engine::Transform* point = attacker.EffectPoint() ? attacker.EffectPoint() : &attacker.transform();
+    effect->transform().SetParent(point, false);
+    effect->transform().SetLocalPosition(Engine::Vector3{});
+    effect->StartEffect();
+}
+
+}  // namespace Torvane::Skills
