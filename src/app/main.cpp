@@ -173,6 +173,7 @@ int Run(Options options) {
     }
 
     InstallAnalytics();
+    Content::ArenaScene::BindBattleKinds(GameAssets::I());
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();

@@ -18,6 +18,7 @@
 #include "match/game_assets.h"
 #include "units/i_damageable.h"
 #include "units/unit.h"
+#include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {
 
@@ -91,6 +92,7 @@ void ArenaController::StartGame() {
     unitTeams.reserve(total);
     SpawnArmy(Torvane::Team::Team1, ResolveSquad(options.team1Squad));
     SpawnArmy(Torvane::Team::Team2, ResolveSquad(options.team2Squad));
+    if (auto* clock = gameObject().GetComponent<Core::UnitSpawnController>()) clock->Init();
     Engine::Debug::Log("{}: {} units spawned for Team1, {} for Team2", ArenaScene::kSceneName,
                        Count(Torvane::Team::Team1).spawned, Count(Torvane::Team::Team2).spawned);
 }
@@ -106,7 +108,7 @@ void ArenaController::SpawnArmy(Torvane::Team side, const std::vector<Config::Ba
     for (int i = 0; i < options.unitsPerSide && !rotation.empty();) {
         next %= rotation.size();
         Config::BaseUnitConfig& config = *rotation[next];
-        Unit* unit = static_cast<Unit*>(config.Create(side));  // TEMP until unitcore
+        Unit* unit = dynamic_cast<Unit*>(config.Create(side));
         if (!unit) {
             Engine::Debug::LogError("{}: unit asset \"{}\" made no unit; the squad goes on without it",
                                     ArenaScene::kSceneName, config.assetName());

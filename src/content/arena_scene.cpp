@@ -6,11 +6,13 @@
 
 #include "buildings/castles_pos_provider.h"
 #include "content/arena_controller.h"
+#include "content/battle_prefabs.h"
 #include "content/clip_bank.h"
 #include "content/scenes.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/performance_test_state.h"
+#include "core/timer_config.h"
 #include "data/base_unit_config.h"
 #include "data/effects_config.h"
 #include "data/local_xml_game_config_provider.h"
@@ -29,6 +31,11 @@
 #include "engine/world.h"
 #include "match/game_assets.h"
 #include "match/game_context.h"
+#include "projectiles/effect_kinds.h"
+#include "projectiles/projectile_kinds.h"
+#include "units/spawn_point.h"
+#include "units/unit_manager.h"
+#include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {
 
@@ -159,7 +166,15 @@ bool ArenaScene::ApplyDuelUnitStats() {
     return applied;
 }
 
+void ArenaScene::BindBattleKinds(AssetDatabase& database) {
+    if (!database.HasKind("WarleadersConfig")) RegisterGameAssetKinds(database);
+    RegisterProjectileKinds(database);
+    RegisterEffectKinds(database);
+}
+
 bool ArenaScene::PrepareGameData(const std::filesystem::path& assetsRoot) {
+    BindBattleKinds(GameAssets::I());
+    RegisterBattlePrefabs();
     const bool loaded = GameAssets::Load(assetsRoot);
     RegisterScenes();
     return loaded;
@@ -168,6 +183,7 @@ bool ArenaScene::PrepareGameData(const std::filesystem::path& assetsRoot) {
 bool ArenaScene::Launch(ArenaOptions options) {
     if (options.unitsPerSide < 0) throw std::invalid_argument("ArenaScene::Launch: options.unitsPerSide is negative");
     SetOptions(std::move(options));
+    RegisterBattlePrefabs();
     if (!ApplyDuelUnitStats()) return false;
     Core::State::AppStateController* controller = Core::State::AppStateController::I();
     if (!controller) {
@@ -203,10 +219,18 @@ void ArenaScene::Build() {
     BuildGround();
     BuildCastlePositions();
     BuildNavigation();
-    for (bool west : {true, false})
-        Marker(west ? "SpawnPointWest" : "SpawnPointEast", ArenaLayout::SpawnPointPosition(west), nullptr);
+    for (bool west : {true, false}) {
+        Transform& point = Marker(west ? "SpawnPointWest" : "SpawnPointEast", ArenaLayout::SpawnPointPosition(west),
+                                  nullptr);
+        point.gameObject().AddComponent<SpawnPoint>();
+    }
 
+    // The registry wakes before any unit exists, so it hears every spawn.
     GameObject& match = World::CreateGameObject("Arena");
+    match.AddComponent<UnitManager>();
+    Core::UnitSpawnController& clock = match.AddComponent<Core::UnitSpawnController>();
+    clock.timerConfig = GameAssets::I().FindRecord<TimerConfig>("Timer");
+    if (!clock.timerConfig) Debug::LogError("{}: no TimerConfig asset \"Timer\"; the spawn clock stays still", kSceneName);
     match.AddComponent<ArenaController>();
 }
 

@@ -7,6 +7,10 @@
 
 #include "engine/vector3.h"
 
+namespace Torvane::Engine {
+class AssetDatabase;
+}
+
 namespace Torvane::Content {
 
 /// What the next arena is played with.
@@ -50,6 +54,10 @@ public:
     /// Options of the next build (kept until changed).
     static void SetOptions(ArenaOptions options);
     static const ArenaOptions& Options();
+
+    /// Binds the projectile and effect classes to their configuration kinds (registering the
+    /// game's kinds first when that has not happened). Call before loading the assets.
+    static void BindBattleKinds(Engine::AssetDatabase& database);
 
     /// What the executable does before any scene, for tests and benchmarks: binds the unit,
     /// projectile and effect classes to their asset kinds, registers the battle prefabs,
