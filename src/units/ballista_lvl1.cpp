@@ -1,0 +1,57 @@
+#include "units/ballista_lvl1.h"
+
+#include <string>
+
+#include "core/pool.h"
+#include "data/destroy_effects_config.h"
+#include "data/template_factory.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+
+#if __has_include("projectiles/aliance_destroy_effect.h")
+#include "projectiles/aliance_destroy_effect.h"
+#define TORVANE_HAS_DESTROY_EFFECTS 1
+#endif
+
+namespace Torvane::Units {
+
+void BallistaLvl1::Init(const Config::BaseUnitConfig& config, Torvane::Team team, int level) {
+    Unit::Init(config, team, level);
+    destroyDelay = 0.0f;
+}
+
+void BallistaLvl1::PerformAttack(IDamageable& target) {
+    if (arrowView) arrowView->SetActive(false);
+    Unit::PerformAttack(target);
+}
+
+void BallistaLvl1::OnAttackEnd() {
+    if (arrowView) arrowView->SetActive(true);
+    Unit::OnAttackEnd();
+}
+
+void BallistaLvl1::Kill(bool isGivingMoney) {
+    (void)isGivingMoney;  // a ballista always pays
+    if (!alive) return;
+    Unit::Kill(true);
+    ShowDestroyEffect();
+}
+
+void BallistaLvl1::ShowDestroyEffect() {
+    const std::string who = config ? Config::DescribeAsset(*config) : std::string("BallistaLvl1");
+    if (!destroyEffects || destroyEffects->DestroyEffects().empty()) {
+        Engine::Debug::LogError("{}: ballista \"{}\" has no destroyEffects template", who, name());
+        return;
+    }
+#ifdef TORVANE_HAS_DESTROY_EFFECTS
+    using Effect = Projectiles::AlianceDestroyEffect;
+    Effect* effect = Core::Pool::I().Get<Effect>();
+    if (effect)
+        effect->gameObject().SetActive(true);
+    else
+        effect = Config::InstantiateTemplate<Effect>(destroyEffects->DestroyEffects().front(), who);
+    if (effect) effect->Init(transform());
+#endif
+}
+
+}  // namespace Torvane::Units
