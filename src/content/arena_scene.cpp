@@ -34,6 +34,7 @@
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"
 #include "units/spawn_point.h"
+#include "units/unit_kinds.h"
 #include "units/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
@@ -168,6 +169,7 @@ bool ArenaScene::ApplyDuelUnitStats() {
 
 void ArenaScene::BindBattleKinds(AssetDatabase& database) {
     if (!database.HasKind("WarleadersConfig")) RegisterGameAssetKinds(database);
+    RegisterUnitKinds(database);
     RegisterProjectileKinds(database);
     RegisterEffectKinds(database);
 }

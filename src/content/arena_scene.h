@@ -55,7 +55,7 @@ public:
     static void SetOptions(ArenaOptions options);
     static const ArenaOptions& Options();
 
-    /// Binds the projectile and effect classes to their configuration kinds (registering the
+    /// Binds the unit, projectile and effect classes to their configuration kinds (registering the
     /// game's kinds first when that has not happened). Call before loading the assets.
     static void BindBattleKinds(Engine::AssetDatabase& database);
 
