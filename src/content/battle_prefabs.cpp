@@ -1,11 +1,13 @@
 #include "content/battle_prefabs.h"
 
 #include "content/projectile_prefabs.h"
+#include "content/unit_prefabs.h"
 
 namespace Torvane::Content {
 
 void RegisterBattlePrefabs() {
     ProjectilePrefabs::Register();
+    UnitPrefabs::Register();
 }
 
 }  // namespace Torvane::Content

@@ -3,12 +3,16 @@
 #include "data/asset_kinds.h"
 #include "engine/debug.h"
 #include "progression/warleaders_config.h"
+#include "projectiles/effect_kinds.h"
+#include "projectiles/projectile_kinds.h"
 #include "ui/awards_view_config.h"
 
 namespace Torvane {
 
 void RegisterGameAssetKinds(Engine::AssetDatabase& database) {
     Data::RegisterAssetKinds(database);
+    RegisterProjectileKinds(database);
+    RegisterEffectKinds(database);
     database.RegisterKind("WarleadersConfig", Engine::MakeJsonRecordLoader<Warleaders::WarleadersConfig>());
     database.RegisterKind("AwardsViewConfig", Engine::MakeJsonRecordLoader<Awards::AwardsViewConfig>());
 }
