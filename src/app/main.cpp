@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "analytics/analytics_log.h"
+#include "content/arena_scene.h"
 #include "content/battle_prefabs.h"
 #include "content/render_check_scene.h"
 #include "content/scenes.h"
@@ -53,6 +54,7 @@ struct Options {
     std::string screenshot;
     bool overlay = false;
     bool benchRender = false;
+    int units = 100;  // per side, in the arena
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -175,6 +177,7 @@ int Run(Options options) {
     }
 
     InstallAnalytics();
+    Content::ArenaScene::BindBattleKinds(GameAssets::I());
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
@@ -216,7 +219,16 @@ int Run(Options options) {
     if (options.benchRender) {
         status = BenchRender(*game);
     } else {
-        SceneManager::LoadSceneAsync(first);
+        if (first == Content::ArenaScene::kSceneName) {
+            // The arena is entered through its state, which holds the registry its managers join.
+            Content::ArenaOptions arena;
+            arena.unitsPerSide = options.units;
+            arena.printReport = true;
+            arena.quitWhenDone = !game;
+            if (!Content::ArenaScene::Launch(arena)) return 1;
+        } else {
+            SceneManager::LoadSceneAsync(first);
+        }
         status = game ? game->Run() : RunHeadless(options);
     }
     Application::NotifyQuit();
@@ -244,6 +256,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
+    app.add_option("--units", options.units, "Units per side in the PerformanceTest arena")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
     app.add_flag("--check-data", options.checkData, "Check every shipped document and asset, print the faults, exit");
     app.add_option("--window", options.window, "Window size as WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen instead of opening a window");
