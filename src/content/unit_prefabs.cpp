@@ -355,8 +355,11 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
     collider.SetCenter({0, bodyY, 0});
 
     // Skinned, so the outline on pointer-over and the animator's posing reach the model.
+    const UnitLooks::Look look = UnitLooks::Register(type.kind, type.level);
     GameObject& view = PrefabParts::Child(root, UnitPrefabs::kView);
-    view.AddComponent<Engine::SkinnedMeshRenderer>(UnitLooks::Register(type.kind, type.level));
+    view.AddComponent<Engine::SkinnedMeshRenderer>(look.body);
+    GameObject& teamParts = PrefabParts::Child(view, UnitPrefabs::kTeamParts);
+    teamParts.AddComponent<Engine::SkinnedMeshRenderer>(look.team);
     GameObject& weapon = PrefabParts::Child(view, UnitPrefabs::kWeapon, Vector3{0.42f, flies ? 0.1f : 1.1f, 0.35f} * s);
     GameObject& shadow = PrefabParts::MeshChild(root, UnitPrefabs::kShadow, UnitLooks::kShadow,
                                                 {0, (flies ? -UnitPrefabs::kFlightHeight : 0.0f) + 0.03f, 0},
@@ -417,7 +420,7 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
 
     UnitTeamColor& tint = root.AddComponent<UnitTeamColor>();
     tint.unit = &unit;
-    tint.view = &view;
+    tint.paint = &teamParts;
 
     root.AddComponent<UnitShaderChanger>();
     root.AddComponent<UnitOnClickManager>();

@@ -274,7 +274,9 @@ TEST_F(UnitPrefabsTest, TeamColourFollowsTheSideAtEveryInit) {
 
     GameObject& root = Make("Unit/Gryphon1");
     Unit& unit = *root.GetComponent<Unit>();
-    auto* view = root.GetComponent<Unit>()->unitView->GetComponent<Engine::SkinnedMeshRenderer>();
+    auto* body = unit.unitView->GetComponent<Engine::SkinnedMeshRenderer>();
+    auto* view = ChildNamed(root, UnitPrefabs::kTeamParts)->gameObject().GetComponent<Engine::SkinnedMeshRenderer>();
+    ASSERT_NE(view, nullptr);
     auto* shadow = unit.shadow->GetComponent<Engine::MeshRenderer>();
     const Engine::Color shadowColor = shadow->material().color();
 
@@ -283,6 +285,7 @@ TEST_F(UnitPrefabsTest, TeamColourFollowsTheSideAtEveryInit) {
     unit.Init(config, Team::Team1);
     EXPECT_EQ(view->material().color(), UnitTeamColor::kTeam1Color);
     EXPECT_EQ(shadow->material().color(), shadowColor);
+    EXPECT_EQ(body->material().color(), Engine::Color::white());  // the body keeps its own colours
     EXPECT_NE(UnitTeamColor::kTeam1Color, UnitTeamColor::kTeam2Color);
 }
 
