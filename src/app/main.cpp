@@ -14,6 +14,7 @@
 
 #include "analytics/analytics_log.h"
 #include "content/arena_scene.h"
+#include "content/battle_prefabs.h"
 #include "content/render_check_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
@@ -75,9 +76,12 @@ int CheckData() {
     Data::DocumentCheckResult documents = Data::CheckDocuments();
     for (const std::string& line : documents.summary) std::cout << "checked: " << line << "\n";
     for (const Data::DocumentFault& fault : documents.faults) std::cout << "fault: " << fault.ToString() << "\n";
+    // The prefab names the assets use are checked against the registered templates.
+    Content::RegisterBattlePrefabs();
     Data::AssetCheckOptions options;
     options.assetsRoot = FindAssets();
     options.registerKinds = RegisterGameAssetKinds;
+    options.checkPrefabs = true;
     Data::AssetCheckResult assets = Data::CheckAssets(options);
     for (const std::string& line : assets.summary) std::cout << "checked: " << line << "\n";
     for (const Engine::AssetFault& fault : assets.faults) std::cout << "fault: " << fault.ToString() << "\n";
@@ -178,6 +182,7 @@ int Run(Options options) {
     Services::InstallProgressionServices();
     InstallMatchServices();
     Content::RegisterScenes();
+    Content::RegisterBattlePrefabs();
     const std::string first = options.scene.empty() ? (options.benchRender ? "RenderCheck" : "Launch") : options.scene;
     if (SceneRegistry::IndexOf(first) < 0) {
         std::string known;

@@ -1,5 +1,6 @@
 #include "content/battle_prefabs.h"
 
+#include "content/effect_prefabs.h"
 #include "content/projectile_prefabs.h"
 #include "content/unit_prefabs.h"
 
@@ -7,6 +8,7 @@ namespace Torvane::Content {
 
 void RegisterBattlePrefabs() {
     ProjectilePrefabs::Register();
+    EffectPrefabs::Register();
     UnitPrefabs::Register();
 }
 

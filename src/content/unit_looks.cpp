@@ -233,14 +233,17 @@ std::string UnitLooks::MeshName(UnitKind kind, int level) {
     return fmt::format("Mesh/Unit/{}{}", name ? std::string(*name) : std::to_string(static_cast<int>(kind)), level);
 }
 
-std::string UnitLooks::Register(UnitKind kind, int level) {
+UnitLooks::Look UnitLooks::Register(UnitKind kind, int level) {
     if (level < 1 || level > 5) throw std::invalid_argument(fmt::format("UnitLooks::Register: level {} is outside 1..5", level));
-    std::string name = MeshName(kind, level);
-    if (!ProceduralMesh::Find(name)) {
-        const KindLook& look = LookOf(kind);
-        ProceduralMesh::Register(name, ProceduralMesh::Composite(Scaled(look.build(level), level)));
+    Look names{MeshName(kind, level), TeamMeshName(kind, level)};
+    if (!ProceduralMesh::Find(names.body) || !ProceduralMesh::Find(names.team)) {
+        Parts body, team;
+        for (MeshPart& part : Scaled(LookOf(kind).build(level), level))
+            (part.color == kTeam ? team : body).push_back(std::move(part));
+        if (!ProceduralMesh::Find(names.body)) ProceduralMesh::Register(names.body, ProceduralMesh::Composite(std::move(body)));
+        if (!ProceduralMesh::Find(names.team)) ProceduralMesh::Register(names.team, ProceduralMesh::Composite(std::move(team)));
     }
-    return name;
+    return names;
 }
 
 void UnitLooks::RegisterShared() {

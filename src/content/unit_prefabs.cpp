@@ -34,7 +34,20 @@
 #include "engine/world.h"
 #include "engine/xml_serializer.h"
 #include "match/game_assets.h"
+#include "data/destroy_effects_config.h"
+#include "data/effect_config.h"
+#include "engine/skinned_mesh_renderer.h"
 #include "units/a_star_agent.h"
+#include "units/angel.h"
+#include "units/angel_level2.h"
+#include "units/angel_level3.h"
+#include "units/ballista_lvl1.h"
+#include "units/death_level1.h"
+#include "units/death_level2.h"
+#include "units/fallen_soul1.h"
+#include "units/fallen_soul2.h"
+#include "units/fallen_soul3.h"
+#include "units/plain_unit_kinds.h"
 #include "units/axe_girl_attack.h"
 #include "units/crit_skill.h"
 #include "units/damageable_unit.h"
@@ -48,6 +61,8 @@
 #include "units/unit_animation_controller.h"
 #include "units/unit_controller.h"
 #include "units/unit_health_bar.h"
+#include "units/unit_on_click_manager.h"
+#include "units/unit_shader_changer.h"
 #include "units/unit_stats.h"
 
 namespace Torvane::Content {
@@ -98,13 +113,19 @@ constexpr KindRow kKinds[] = {
      UnitSounds::Family::Siege, 0.9f, 1.4f},
 };
 
-// One row per type: its kind, level, unit class and second skill.
-struct TypeRow {
-    UnitType type;
-    UnitKind kind;
+// What a kind's own fields point at, once the common parts exist.
+struct KindParts {
+    const std::string* prefab;
     int level;
-    ExtraSkill extra;
-    Unit& (*addUnit)(GameObject& root);
+    Skills::Skill* extraSkill;       // the death units' second skill, the healers' heal skill
+    GameObject* arrowView;           // the ballista's loaded bolt
+    GameObject* particles;           // the fallen soul's flames
+};
+
+// The unit class of a type, and how its own fields are wired.
+struct UnitClass {
+    Unit& (*add)(GameObject& root);
+    void (*wire)(Unit& unit, const KindParts& parts);
 };
 
 template <class TUnit>
@@ -112,34 +133,73 @@ Unit& AddUnit(GameObject& root) {
     return root.AddComponent<TUnit>();
 }
 
+template <class TUnit>
+void WireUnit(Unit& base, const KindParts& parts) {
+    TUnit& unit = static_cast<TUnit&>(base);
+    if constexpr (requires { unit.healSkill; }) {
+        unit.healSkill = dynamic_cast<Skills::HealSkill*>(parts.extraSkill);
+    }
+    if constexpr (requires { unit.instantDeathSkill; }) {
+        unit.instantDeathSkill = parts.extraSkill;
+    }
+    if constexpr (requires { unit.arrowView; }) {
+        unit.arrowView = parts.arrowView;
+        unit.destroyEffects = GameAssets::I().Find<DestroyEffectsConfig>("DestroyEffects");
+        if (!unit.destroyEffects)
+            Engine::Debug::LogError("{}: destroyEffects: configuration \"DestroyEffects\" is not loaded", *parts.prefab);
+    }
+    if constexpr (requires { unit.blast; }) {
+        const std::string effect = fmt::format("FallenSoulEffect{}", parts.level);
+        unit.blast.particles = parts.particles;
+        unit.blast.deathEffectConfig = GameAssets::I().Find<EffectConfig>(effect);
+        if (!unit.blast.deathEffectConfig)
+            Engine::Debug::LogError("{}: deathEffectConfig: effect configuration \"{}\" is not loaded", *parts.prefab,
+                                    effect);
+    }
+}
+
+template <class TUnit>
+constexpr UnitClass Class() {
+    return {AddUnit<TUnit>, WireUnit<TUnit>};
+}
+
+// One row per type: its kind, level, unit class and second skill.
+struct TypeRow {
+    UnitType type;
+    UnitKind kind;
+    int level;
+    ExtraSkill extra;
+    UnitClass unitClass;
+};
+
 const TypeRow kTypes[] = {
-    {UnitType::Skeleton1, UnitKind::Skeleton, 1, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Skeleton2, UnitKind::Skeleton, 2, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Skeleton3, UnitKind::Skeleton, 3, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Skeleton4, UnitKind::Skeleton, 4, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Gryphon1, UnitKind::Gryphon, 1, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Gryphon2, UnitKind::Gryphon, 2, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Gryphon3, UnitKind::Gryphon, 3, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Knight1, UnitKind::Knight, 1, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Knight2, UnitKind::Knight, 2, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Knight3, UnitKind::Knight, 3, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Knight4, UnitKind::Knight, 4, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Knight5, UnitKind::Knight, 5, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Angel1, UnitKind::Angel, 1, ExtraSkill::Heal, AddUnit<Unit>},
-    {UnitType::Angel2, UnitKind::Angel, 2, ExtraSkill::Heal, AddUnit<Unit>},
-    {UnitType::Angel3, UnitKind::Angel, 3, ExtraSkill::Heal, AddUnit<Unit>},
-    {UnitType::Death1, UnitKind::Death, 1, ExtraSkill::InstantDeath, AddUnit<Unit>},
-    {UnitType::Death2, UnitKind::Death, 2, ExtraSkill::Crit, AddUnit<Unit>},
-    {UnitType::Ghost1, UnitKind::Ghost, 1, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Ghost2, UnitKind::Ghost, 2, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Ghost3, UnitKind::Ghost, 3, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::AxeGirl1, UnitKind::AxeGirl, 1, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::AxeGirl2, UnitKind::AxeGirl, 2, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::AxeGirl3, UnitKind::AxeGirl, 3, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::FallenSoul1, UnitKind::FallenSoul, 1, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::FallenSoul2, UnitKind::FallenSoul, 2, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::FallenSoul3, UnitKind::FallenSoul, 3, ExtraSkill::None, AddUnit<Unit>},
-    {UnitType::Ballista1, UnitKind::Ballista, 1, ExtraSkill::None, AddUnit<Unit>},
+    {UnitType::Skeleton1, UnitKind::Skeleton, 1, ExtraSkill::None, Class<SkeletonLvl1>()},
+    {UnitType::Skeleton2, UnitKind::Skeleton, 2, ExtraSkill::None, Class<SkeletonLvl2>()},
+    {UnitType::Skeleton3, UnitKind::Skeleton, 3, ExtraSkill::None, Class<SkeletonLvl3>()},
+    {UnitType::Skeleton4, UnitKind::Skeleton, 4, ExtraSkill::None, Class<SkeletonKing>()},
+    {UnitType::Gryphon1, UnitKind::Gryphon, 1, ExtraSkill::None, Class<GryphonLevel1>()},
+    {UnitType::Gryphon2, UnitKind::Gryphon, 2, ExtraSkill::None, Class<GryphonLevel2>()},
+    {UnitType::Gryphon3, UnitKind::Gryphon, 3, ExtraSkill::None, Class<GryphonLevel3>()},
+    {UnitType::Knight1, UnitKind::Knight, 1, ExtraSkill::None, Class<KnightLevel1>()},
+    {UnitType::Knight2, UnitKind::Knight, 2, ExtraSkill::None, Class<KnightLevel2>()},
+    {UnitType::Knight3, UnitKind::Knight, 3, ExtraSkill::None, Class<KnightLevel3>()},
+    {UnitType::Knight4, UnitKind::Knight, 4, ExtraSkill::None, Class<KnightLevel4>()},
+    {UnitType::Knight5, UnitKind::Knight, 5, ExtraSkill::None, Class<KnightLevel5>()},
+    {UnitType::Angel1, UnitKind::Angel, 1, ExtraSkill::Heal, Class<Angel>()},
+    {UnitType::Angel2, UnitKind::Angel, 2, ExtraSkill::Heal, Class<AngelLevel2>()},
+    {UnitType::Angel3, UnitKind::Angel, 3, ExtraSkill::Heal, Class<AngelLevel3>()},
+    {UnitType::Death1, UnitKind::Death, 1, ExtraSkill::InstantDeath, Class<DeathLevel1>()},
+    {UnitType::Death2, UnitKind::Death, 2, ExtraSkill::Crit, Class<DeathLevel2>()},
+    {UnitType::Ghost1, UnitKind::Ghost, 1, ExtraSkill::None, Class<GhostLevel1>()},
+    {UnitType::Ghost2, UnitKind::Ghost, 2, ExtraSkill::None, Class<GhostLevel2>()},
+    {UnitType::Ghost3, UnitKind::Ghost, 3, ExtraSkill::None, Class<GhostLevel3>()},
+    {UnitType::AxeGirl1, UnitKind::AxeGirl, 1, ExtraSkill::None, Class<Units::AxeGirl1>()},
+    {UnitType::AxeGirl2, UnitKind::AxeGirl, 2, ExtraSkill::None, Class<Units::AxeGirl2>()},
+    {UnitType::AxeGirl3, UnitKind::AxeGirl, 3, ExtraSkill::None, Class<Units::AxeGirl3>()},
+    {UnitType::FallenSoul1, UnitKind::FallenSoul, 1, ExtraSkill::None, Class<Units::FallenSoul1>()},
+    {UnitType::FallenSoul2, UnitKind::FallenSoul, 2, ExtraSkill::None, Class<Units::FallenSoul2>()},
+    {UnitType::FallenSoul3, UnitKind::FallenSoul, 3, ExtraSkill::None, Class<Units::FallenSoul3>()},
+    {UnitType::Ballista1, UnitKind::Ballista, 1, ExtraSkill::None, Class<Units::BallistaLvl1>()},
 };
 
 const KindRow& KindOf(UnitKind kind) {
@@ -294,7 +354,12 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
     collider.SetHeight(std::max(height, 2.0f * radius));
     collider.SetCenter({0, bodyY, 0});
 
-    GameObject& view = PrefabParts::MeshChild(root, UnitPrefabs::kView, UnitLooks::Register(type.kind, type.level));
+    // Skinned, so the outline on pointer-over and the animator's posing reach the model.
+    const UnitLooks::Look look = UnitLooks::Register(type.kind, type.level);
+    GameObject& view = PrefabParts::Child(root, UnitPrefabs::kView);
+    view.AddComponent<Engine::SkinnedMeshRenderer>(look.body);
+    GameObject& teamParts = PrefabParts::Child(view, UnitPrefabs::kTeamParts);
+    teamParts.AddComponent<Engine::SkinnedMeshRenderer>(look.team);
     GameObject& weapon = PrefabParts::Child(view, UnitPrefabs::kWeapon, Vector3{0.42f, flies ? 0.1f : 1.1f, 0.35f} * s);
     GameObject& shadow = PrefabParts::MeshChild(root, UnitPrefabs::kShadow, UnitLooks::kShadow,
                                                 {0, (flies ? -UnitPrefabs::kFlightHeight : 0.0f) + 0.03f, 0},
@@ -304,7 +369,7 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
     GameObject& launchPoint = PrefabParts::Child(
         root, UnitPrefabs::kLaunchPoint, flies ? Vector3{0, 0.1f, 0.8f} * s : Vector3{0.35f, 1.4f, 0.5f} * s);
 
-    Unit& unit = type.addUnit(root);
+    Unit& unit = type.unitClass.add(root);
     unit.stats = &stats;
     unit.collider = &collider;
     unit.unitView = &view;
@@ -329,7 +394,7 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
     controller.ignoreAir = kind.ignoreAir;
 
     unit.attackSkill = &AddAttackSkill(root, prefab, kind, type.level, launchPoint.transform());
-    (void)AddExtraSkill(root, type.extra, effectPoint.transform());
+    Skills::Skill* extraSkill = AddExtraSkill(root, type.extra, effectPoint.transform());
 
     Engine::Animator& animator = root.AddComponent<Engine::Animator>();
     animator.SetController(UnitAnimatorControllers::For(kind.hitTime));
@@ -355,11 +420,17 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
 
     UnitTeamColor& tint = root.AddComponent<UnitTeamColor>();
     tint.unit = &unit;
-    tint.view = &view;
+    tint.paint = &teamParts;
 
+    root.AddComponent<UnitShaderChanger>();
+    root.AddComponent<UnitOnClickManager>();
+
+    GameObject* arrowView = nullptr;
     if (type.kind == UnitKind::Ballista) {
-        PrefabParts::MeshChild(view, UnitPrefabs::kArrowView, UnitLooks::kBallistaBolt, launchPoint.transform().localPosition());
+        arrowView = &PrefabParts::Child(view, UnitPrefabs::kArrowView, launchPoint.transform().localPosition());
+        arrowView->AddComponent<Engine::SkinnedMeshRenderer>(UnitLooks::kBallistaBolt);
     }
+    GameObject* particles = nullptr;
     if (type.kind == UnitKind::FallenSoul) {
         ParticleLook flames;
         flames.color = {1.0f, 0.45f, 0.15f, 0.9f};
@@ -369,8 +440,11 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
         flames.rate = 30.0f;
         flames.radius = 0.3f * s;
         flames.world = true;
-        PrefabParts::Effect(view, UnitPrefabs::kParticles, flames).playOnAwake = true;
+        Engine::ParticleSystem& system = PrefabParts::Effect(view, UnitPrefabs::kParticles, flames);
+        system.playOnAwake = true;
+        particles = &system.gameObject();
     }
+    type.unitClass.wire(unit, {&prefab, type.level, extraSkill, arrowView, particles});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace Torvane::Content {
 /// configuration, its stats, damage component, collider (tag "Unit"), movement agent,
 /// controller, skills, animator with the shared unit state machine, health bar, outline
 /// and click components and the team colour. Children: "View" (the model that sinks at
-/// death, with "Weapon" inside), "Shadow", "EffectPoint", "LaunchPoint", "HealthBar" (a
+/// death, with "TeamParts" and "Weapon" inside), "Shadow", "EffectPoint", "LaunchPoint", "HealthBar" (a
 /// world-space canvas with a filled image) and "Audio" (the swing and blow sources).
 ///
 /// Who flies: gryphons, angels and fallen souls (air units, on the grid mover kept
@@ -25,6 +25,7 @@ public:
     static constexpr float kFlightHeight = 2.5f;
 
     static constexpr const char* kView = "View";
+    static constexpr const char* kTeamParts = "TeamParts";  // inside the view: what takes the side's colour
     static constexpr const char* kWeapon = "Weapon";
     static constexpr const char* kShadow = "Shadow";
     static constexpr const char* kEffectPoint = "EffectPoint";

@@ -8,7 +8,7 @@
 namespace Torvane::Content {
 
 void UnitTeamColor::Awake() {
-    renderers = (view ? *view : gameObject()).GetComponentsInChildren<Engine::Renderer>(true);
+    renderers = (paint ? *paint : gameObject()).GetComponentsInChildren<Engine::Renderer>(true);
     if (unit && !subscribed) {
         unit->OnInit.Subscribe(Engine::Delegate<void()>(this, &UnitTeamColor::OnUnitInit));
         subscribed = true;

@@ -18,9 +18,9 @@ class Renderer;
 namespace Torvane::Content {
 
 /// Paints a unit in its side's colour each time the unit raises OnInit (a pooled unit may
-/// change sides between lives). Every renderer below `view` (the component's own object when
-/// none is set) is tinted through "_Color", so the parts of the look painted white take the
-/// colour; the shadow and other objects outside the view keep theirs.
+/// change sides between lives). Every renderer below `paint` (the component's own object
+/// when none is set) is tinted through "_Color"; the body, the shadow and everything else
+/// outside it keep their colours.
 class UnitTeamColor : public Engine::Behaviour {
 public:
     static constexpr Engine::Color kTeam1Color{0.15f, 0.35f, 1.0f, 1.0f};  // blue, west
@@ -29,7 +29,7 @@ public:
     static Engine::Color ColorOf(Torvane::Team team) { return team == Torvane::Team::Team2 ? kTeam2Color : kTeam1Color; }
 
     Unit* unit = nullptr;               // editor: the unit of this object tree
-    Engine::GameObject* view = nullptr;  // editor: the model to paint
+    Engine::GameObject* paint = nullptr;  // editor: the team-coloured parts of the model
 
     void Awake() override;
     void OnDestroy() override;

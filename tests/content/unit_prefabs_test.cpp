@@ -23,6 +23,7 @@
 #include "engine/path_mover.h"
 #include "engine/prefab_registry.h"
 #include "engine/procedural_mesh.h"
+#include "engine/skinned_mesh_renderer.h"
 #include "engine/tags.h"
 #include "engine/world.h"
 #include "match/game_assets.h"
@@ -41,6 +42,14 @@
 #include "units/unit_animation_controller.h"
 #include "units/unit_controller.h"
 #include "units/unit_health_bar.h"
+#include "units/unit_on_click_manager.h"
+#include "units/unit_shader_changer.h"
+#include "units/angel.h"
+#include "units/ballista_lvl1.h"
+#include "units/death_level1.h"
+#include "units/death_level2.h"
+#include "units/fallen_soul1.h"
+#include "units/plain_unit_kinds.h"
 #include "units/unit_stats.h"
 #include "../units/skill_arena.h"
 
@@ -165,8 +174,10 @@ TEST_F(UnitPrefabsTest, EveryUnitConfigurationsTemplateCarriesWhatItsKindNeeds) 
         EXPECT_NE(unit->weaponTransform, nullptr);
         EXPECT_NE(unit->shadow, nullptr);
         ASSERT_NE(unit->unitView, nullptr);
-        ASSERT_NE(unit->unitView->GetComponent<Engine::MeshFilter>(), nullptr);
-        EXPECT_NE(unit->unitView->GetComponent<Engine::MeshFilter>()->sharedMesh(), nullptr);
+        ASSERT_NE(unit->unitView->GetComponent<Engine::SkinnedMeshRenderer>(), nullptr);
+        EXPECT_NE(unit->unitView->GetComponent<Engine::SkinnedMeshRenderer>()->sharedMesh(), nullptr);
+        EXPECT_NE(root.GetComponent<UnitShaderChanger>(), nullptr);
+        EXPECT_NE(root.GetComponent<UnitOnClickManager>(), nullptr);
         EXPECT_NE(root.GetComponent<UnitTeamColor>(), nullptr);
         Engine::World::DestroyImmediate(&root);
     }
@@ -263,7 +274,9 @@ TEST_F(UnitPrefabsTest, TeamColourFollowsTheSideAtEveryInit) {
 
     GameObject& root = Make("Unit/Gryphon1");
     Unit& unit = *root.GetComponent<Unit>();
-    auto* view = root.GetComponent<Unit>()->unitView->GetComponent<Engine::MeshRenderer>();
+    auto* body = unit.unitView->GetComponent<Engine::SkinnedMeshRenderer>();
+    auto* view = ChildNamed(root, UnitPrefabs::kTeamParts)->gameObject().GetComponent<Engine::SkinnedMeshRenderer>();
+    ASSERT_NE(view, nullptr);
     auto* shadow = unit.shadow->GetComponent<Engine::MeshRenderer>();
     const Engine::Color shadowColor = shadow->material().color();
 
@@ -272,6 +285,7 @@ TEST_F(UnitPrefabsTest, TeamColourFollowsTheSideAtEveryInit) {
     unit.Init(config, Team::Team1);
     EXPECT_EQ(view->material().color(), UnitTeamColor::kTeam1Color);
     EXPECT_EQ(shadow->material().color(), shadowColor);
+    EXPECT_EQ(body->material().color(), Engine::Color::white());  // the body keeps its own colours
     EXPECT_NE(UnitTeamColor::kTeam1Color, UnitTeamColor::kTeam2Color);
 }
 

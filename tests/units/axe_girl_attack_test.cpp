@@ -161,6 +161,6 @@ TEST_F(AxeGirlAttackTest, InitNeedsBothBoosts) {
         Engine::LogCapture capture;
         auto thrower = MakeAttacker<Skills::AxeGirlAttack>(stats);
         thrower.skill->launchPoint = &thrower.unit->transform();
-        EXPECT_THROW(thrower.skill->Init(*thrower.unit), std::runtime_error) << static_cast<int>(missing);
+        EXPECT_THROW(thrower.skill->Init(*thrower.unit), std::out_of_range) << static_cast<int>(missing);
     }
 }

@@ -120,6 +120,6 @@ TEST_F(RangeSpleshSkillTest, InitNeedsTheSplashChance) {
     Engine::LogCapture capture;
     auto mage = MakeAttacker<RangeSpleshSkill>(
         {Stat(40, StatType::Damage), Stat(0.25f, StatType::SpleshDamage), Stat(3, StatType::SpleshRadius)});
-    EXPECT_THROW(mage.skill->Init(*mage.unit), std::runtime_error);
+    EXPECT_THROW(mage.skill->Init(*mage.unit), std::out_of_range);
     EXPECT_TRUE(capture.HasError("RangeSpleshSkill needs the stat SpleshChance"));
 }

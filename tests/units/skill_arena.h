@@ -68,7 +68,7 @@ public:
 
 /// An attacker whose fields the test sets directly, without the unit's Init and its agent,
 /// health bar and sounds.
-class ArenaUnit : public Unit {
+class SkillTestUnit : public Unit {
 public:
     void Awake() override {}
     void Update() override {}
@@ -163,9 +163,9 @@ public:
 
 class MarkEffectConfig : public TemplatedEffectConfigOf<MarkEffect> {};
 
-class ArenaState : public Core::State::AppState {
+class SkillArenaState : public Core::State::AppState {
 public:
-    const char* Name() const override { return "ArenaState"; }
+    const char* Name() const override { return "SkillArenaState"; }
 };
 
 /// A match state with the effect set in its registry, a held projectile and helpers that
@@ -211,7 +211,7 @@ protected:
         effects.reaperCrit = &reaperCritEffect;
 
         Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<ArenaState>());
+        Core::State::AppStateController::I()->ChangeState(std::make_unique<SkillArenaState>());
         Registry().AddManager(&effects);
     }
 
@@ -226,7 +226,7 @@ protected:
 
     template <class TSkill>
     struct Attacker {
-        ArenaUnit* unit;
+        SkillTestUnit* unit;
         UnitStats* stats;
         TSkill* skill;
     };
@@ -237,7 +237,7 @@ protected:
     Attacker<TSkill> MakeAttacker(std::vector<Stat> stats, Torvane::Team team = Torvane::Team::Team1) {
         Engine::GameObject& go = Engine::World::CreateGameObject("Attacker");
         auto& table = go.AddComponent<UnitStats>();
-        auto& unit = go.AddComponent<ArenaUnit>();
+        auto& unit = go.AddComponent<SkillTestUnit>();
         unit.stats = &table;
         unit.SetTeam(team);
         Engine::GameObject& point = Engine::World::CreateGameObject("EffectPoint");
@@ -266,7 +266,8 @@ protected:
     }
 
     /// A real unit with 100 health, announced to the registry.
-    DamageableUnit& MakeSoldier(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit) {
+    DamageableUnit& MakeSoldier(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit,
+                                const Config::BaseUnitConfig* config = nullptr) {
         Unit* unit = nullptr;
         DamageableUnit* body = nullptr;
         Engine::World::Instantiate(Engine::Prefab("Soldier", [&](Engine::GameObject& root) {
@@ -281,7 +282,7 @@ protected:
             unit->attackSkill = &root.AddComponent<Skills::MeleeAttackSkill>();
         }));
         unit->transform().SetPosition(position);
-        unit->Init(soldierConfig, team);
+        unit->Init(config ? *config : soldierConfig, team);
         Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(*unit));
         return *body;
     }

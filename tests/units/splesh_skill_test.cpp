@@ -87,6 +87,6 @@ TEST_F(SpleshSkillTest, InitNeedsDamageAndBothSplashStats) {
             if (type != missing) stats.emplace_back(1.0f, type);
         Engine::LogCapture capture;
         auto splasher = MakeAttacker<SpleshSkill>(stats);
-        EXPECT_THROW(splasher.skill->Init(*splasher.unit), std::runtime_error) << static_cast<int>(missing);
+        EXPECT_THROW(splasher.skill->Init(*splasher.unit), std::out_of_range) << static_cast<int>(missing);
     }
 }
