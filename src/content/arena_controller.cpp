@@ -17,6 +17,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "match/game_assets.h"
+#include "units/agent.h"
 #include "units/i_damageable.h"
 #include "units/unit.h"
 #include "units/unit_spawn_controller.h"
@@ -126,6 +127,13 @@ void ArenaController::SpawnNext(Squad& squad, int index) {
         ++squad.next;
         unit->transform().SetPosition(ArenaLayout::FormationPosition(west, index));
         unit->transform().SetRotation(facing);
+        // The factory woke the unit where its template (or its last life) stood, and its crowd
+        // body joined the navigation there; taking it out and back seats the body where the
+        // unit now stands, else the next navigation step would pull the unit back.
+        if (unit->agent) {
+            unit->agent->Disable();
+            unit->agent->Enable();
+        }
         units.emplace_back(unit);
         unitTeams.push_back(squad.side);
         Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(*unit));
