@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "buildings/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
@@ -16,6 +17,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "match/game_assets.h"
+#include "units/agent.h"
 #include "units/i_damageable.h"
 #include "units/unit.h"
 #include "units/unit_spawn_controller.h"
@@ -90,37 +92,52 @@ void ArenaController::StartGame() {
     const std::size_t total = 2 * static_cast<std::size_t>(std::max(0, options.unitsPerSide));
     units.reserve(total);
     unitTeams.reserve(total);
-    SpawnArmy(Torvane::Team::Team1, ResolveSquad(options.team1Squad));
-    SpawnArmy(Torvane::Team::Team2, ResolveSquad(options.team2Squad));
+    SpawnArmies(ResolveSquad(options.team1Squad), ResolveSquad(options.team2Squad));
     if (auto* clock = gameObject().GetComponent<Core::UnitSpawnController>()) clock->Init();
     Engine::Debug::Log("{}: {} units spawned for Team1, {} for Team2", ArenaScene::kSceneName,
                        Count(Torvane::Team::Team1).spawned, Count(Torvane::Team::Team2).spawned);
 }
 
-void ArenaController::SpawnArmy(Torvane::Team side, const std::vector<Config::BaseUnitConfig*>& squad) {
-    if (squad.empty() || options.unitsPerSide <= 0) return;
-    const bool west = side == Torvane::Team::Team1;
+void ArenaController::SpawnArmies(const std::vector<Config::BaseUnitConfig*>& westSquad,
+                                  const std::vector<Config::BaseUnitConfig*>& eastSquad) {
+    Squad west{Torvane::Team::Team1, westSquad}, east{Torvane::Team::Team2, eastSquad};
+    // One unit of each side in turn: creation order is update order, and an army made first
+    // would strike first in every frame of a mirror battle.
+    for (int i = 0; i < options.unitsPerSide; ++i) {
+        SpawnNext(west, i);
+        SpawnNext(east, i);
+    }
+}
+
+void ArenaController::SpawnNext(Squad& squad, int index) {
+    const bool west = squad.side == Torvane::Team::Team1;
     // Both sides stand facing each other, as the spawners turn them.
     const Engine::Quaternion facing = Engine::Quaternion::Euler(0.0f, west ? 0.0f : 180.0f, 0.0f);
     // A configuration that cannot make a unit leaves the rotation (its fault is logged once).
-    std::vector<Config::BaseUnitConfig*> rotation = squad;
-    std::size_t next = 0;
-    for (int i = 0; i < options.unitsPerSide && !rotation.empty();) {
-        next %= rotation.size();
-        Config::BaseUnitConfig& config = *rotation[next];
-        Unit* unit = dynamic_cast<Unit*>(config.Create(side));
+    while (!squad.rotation.empty()) {
+        squad.next %= squad.rotation.size();
+        Config::BaseUnitConfig& config = *squad.rotation[squad.next];
+        Unit* unit = dynamic_cast<Unit*>(config.Create(squad.side));
         if (!unit) {
             Engine::Debug::LogError("{}: unit asset \"{}\" made no unit; the squad goes on without it",
                                     ArenaScene::kSceneName, config.assetName());
-            rotation.erase(rotation.begin() + static_cast<std::ptrdiff_t>(next));
+            squad.rotation.erase(squad.rotation.begin() + static_cast<std::ptrdiff_t>(squad.next));
             continue;
         }
-        ++next;
-        unit->transform().SetPosition(ArenaLayout::FormationPosition(west, i++));
+        ++squad.next;
+        unit->transform().SetPosition(ArenaLayout::FormationPosition(west, index));
         unit->transform().SetRotation(facing);
+        // The factory woke the unit where its template (or its last life) stood, and its crowd
+        // body joined the navigation there; taking it out and back seats the body where the
+        // unit now stands, else the next navigation step would pull the unit back.
+        if (unit->agent) {
+            unit->agent->Disable();
+            unit->agent->Enable();
+        }
         units.emplace_back(unit);
-        unitTeams.push_back(side);
+        unitTeams.push_back(squad.side);
         Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(*unit));
+        return;
     }
 }
 
@@ -135,10 +152,30 @@ ArenaController::SideCount ArenaController::Count(Torvane::Team side) const {
     return count;
 }
 
+void ArenaController::FollowArmies() {
+    CastlesPosProvider* castles = CastlesPosProvider::I();
+    if (!castles || !castles->userCastlePos || !castles->botCastlePos) return;
+    for (int s = 0; s < 2; ++s) {
+        const Torvane::Team side = s == 0 ? Torvane::Team::Team1 : Torvane::Team::Team2;
+        std::size_t& cursor = leaders[s];
+        // Units never come back to life in the arena, so the cursor only moves on.
+        for (; cursor < units.size(); ++cursor) {
+            if (unitTeams[cursor] != side) continue;
+            const Unit* unit = units[cursor].Get();
+            if (unit && unit->Alive()) break;
+        }
+        if (cursor >= units.size()) continue;
+        Engine::Vector3 p = units[cursor]->transform().position();
+        p.y = 0.0f;
+        (side == Torvane::Team::Team1 ? castles->userCastlePos : castles->botCastlePos)->SetPosition(p);
+    }
+}
+
 void ArenaController::Update() {
     if (!started || finished) return;
     ++frames;
     simulatedSeconds += Engine::Time::deltaTime();
+    FollowArmies();
     // A side that could not be spawned at all has lost as well, so a broken squad never hangs a run.
     if (Count(Torvane::Team::Team1).alive == 0 || Count(Torvane::Team::Team2).alive == 0) Finish();
 }

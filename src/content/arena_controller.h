@@ -81,14 +81,26 @@ private:
     };
     /// The squad's configurations, looked up by asset name; every unit configuration when empty.
     static std::vector<Config::BaseUnitConfig*> ResolveSquad(const std::vector<std::string>& names);
-    void SpawnArmy(Torvane::Team side, const std::vector<Config::BaseUnitConfig*>& squad);
+    struct Squad {
+        Torvane::Team side;
+        std::vector<Config::BaseUnitConfig*> rotation;
+        std::size_t next = 0;
+    };
+    void SpawnArmies(const std::vector<Config::BaseUnitConfig*>& westSquad,
+                     const std::vector<Config::BaseUnitConfig*>& eastSquad);
+    void SpawnNext(Squad& squad, int index);
     SideCount Count(Torvane::Team side) const;
+    /// Puts each side's castle position on its first living unit (creation order): there are
+    /// no castles here, and a unit with no enemy in sight must head for the enemy army, not
+    /// for an empty castle where the remnants of two armies would wait for ever.
+    void FollowArmies();
     void Finish();
     void PrintOnce();
 
     ArenaOptions options;
     std::vector<Engine::Ref<Unit>> units;
     std::vector<Torvane::Team> unitTeams;  // beside units: a pooled unit may change side
+    std::size_t leaders[2] = {0, 0};  // per side: no living unit of it comes before this index
     bool started = false;
     bool finished = false;
     bool printed = false;

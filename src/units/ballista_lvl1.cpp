@@ -7,11 +7,7 @@
 #include "data/template_factory.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-
-#if __has_include("projectiles/aliance_destroy_effect.h")
 #include "projectiles/aliance_destroy_effect.h"
-#define TORVANE_HAS_DESTROY_EFFECTS 1
-#endif
 
 namespace Torvane::Units {
 
@@ -43,15 +39,11 @@ void BallistaLvl1::ShowDestroyEffect() {
         Engine::Debug::LogError("{}: ballista \"{}\" has no destroyEffects template", who, name());
         return;
     }
-#ifdef TORVANE_HAS_DESTROY_EFFECTS
-    using Effect = Projectiles::AlianceDestroyEffect;
+    using Effect = AlianceDestroyEffect;
+    // Init places and activates it, pooled or new.
     Effect* effect = Core::Pool::I().Get<Effect>();
-    if (effect)
-        effect->gameObject().SetActive(true);
-    else
-        effect = Config::InstantiateTemplate<Effect>(destroyEffects->DestroyEffects().front(), who);
+    if (!effect) effect = Config::InstantiateTemplate<Effect>(destroyEffects->DestroyEffects().front(), who);
     if (effect) effect->Init(transform());
-#endif
 }
 
 }  // namespace Torvane::Units
