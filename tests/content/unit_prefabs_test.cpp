@@ -13,6 +13,7 @@
 #include "data/base_unit_config.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/debug.h"
@@ -305,6 +306,23 @@ TEST_F(UnitPrefabsTest, TeamColourFollowsTheSideAtEveryInit) {
 
 namespace Torvane::Content {
 namespace {
+
+TEST_F(UnitPrefabsTest, OnlyTheHealthBarTurnsToTheCameraNotTheUnit) {
+    GameObject& cameraObject = Engine::World::CreateGameObject("Main Camera");
+    cameraObject.tag = std::string(Engine::Tags::MainCamera);
+    cameraObject.transform().SetPosition({0, 20, -20});
+    cameraObject.AddComponent<Engine::Camera>();
+
+    GameObject& root = Make("Unit/Knight1");
+    const Engine::Quaternion facing = Engine::Quaternion::Euler(0, 90, 0);
+    root.transform().SetRotation(facing);
+    Step(3);
+    EXPECT_EQ(root.transform().rotation(), facing);
+    Engine::Transform* bar = ChildNamed(root, UnitPrefabs::kHealthBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->gameObject().GetComponent<UnitHealthBar>(), nullptr);
+    EXPECT_NE(bar->rotation(), facing);
+}
 
 TEST_F(UnitPrefabsTest, DeathPlaysTheDeathStateAndTheNextLifeStartsIdle) {
     BaseUnitConfig config;
