@@ -29,7 +29,7 @@ protected:
         avoidance = unit->GetComponent<Engine::LocalAvoidance>();
     }
 
-    Testing::ArenaUnit* unit = nullptr;
+    Testing::FieldUnit* unit = nullptr;
     Engine::PathMover* mover = nullptr;
     Engine::PathRequester* requester = nullptr;
     Engine::LocalAvoidance* avoidance = nullptr;

@@ -21,8 +21,8 @@ protected:
                 auto& stats = root.AddComponent<UnitStats>();
                 extras(root);
                 auto& agent = root.AddComponent<TAgent>();
-                auto& skill = root.AddComponent<RecordingSkill>();
-                auto& unit = root.AddComponent<ArenaUnit>();
+                auto& skill = root.AddComponent<FieldSkill>();
+                auto& unit = root.AddComponent<FieldUnit>();
                 auto& damageable = root.AddComponent<DamageableUnit>();
                 unit.stats = &stats;
                 unit.agent = &agent;
@@ -33,8 +33,8 @@ protected:
         config.templatePrefab = templateName;
     }
 
-    ArenaUnit& MakeWalker(Engine::Vector3 position) {
-        ArenaUnit& unit = MakeUnit(Torvane::Team::Team1, position, TargetType::GroundUnit, false);
+    FieldUnit& MakeWalker(Engine::Vector3 position) {
+        FieldUnit& unit = MakeUnit(Torvane::Team::Team1, position, TargetType::GroundUnit, false);
         return unit;
     }
 

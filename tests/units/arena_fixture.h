@@ -24,13 +24,13 @@
 
 namespace Torvane::Testing {
 
-class ArenaState : public Core::State::AppState {
+class FieldState : public Core::State::AppState {
 public:
-    const char* Name() const override { return "ArenaState"; }
+    const char* Name() const override { return "FieldState"; }
 };
 
 /// An agent that only records what the unit asks of it.
-class RecordingAgent : public Agent {
+class FieldAgent : public Agent {
 public:
     float Speed() const override { return 0.0f; }
     bool IsStopped() const override { return stopped; }
@@ -50,26 +50,26 @@ public:
     bool stopped = false;
 };
 
-class RecordingSkill : public Skills::Skill {
+class FieldSkill : public Skills::Skill {
 public:
     void Execute() override { ++executed; }
     int executed = 0;
 };
 
-class ArenaUnit : public Unit {};
-class ArenaUnitConfig : public Config::UnitConfigOf<ArenaUnit> {};
+class FieldUnit : public Unit {};
+class FieldUnitConfig : public Config::UnitConfigOf<FieldUnit> {};
 
 /// A battle in miniature: a state with its registry, a unit registry, castle positions at
 /// x = -50 (player) and x = 50 (bot), and a unit asset whose template has a recording agent
 /// and skill, a damage component and a controller.
 class ArenaFixture : public GameFixture {
 protected:
-    static constexpr const char* kTemplate = "Test/ArenaUnit";
+    static constexpr const char* kTemplate = "Test/FieldUnit";
 
     void SetUp() override {
         GameFixture::SetUp();
         Engine::World::CreateGameObject("AppStateController").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<ArenaState>());
+        Core::State::AppStateController::I()->ChangeState(std::make_unique<FieldState>());
         manager = &Engine::World::CreateGameObject("UnitManager").AddComponent<UnitManager>();
         Engine::GameObject& castles = Engine::World::CreateGameObject("Castles");
         Engine::GameObject& user = Engine::World::CreateGameObject("UserCastle");
@@ -82,9 +82,9 @@ protected:
         if (!Engine::PrefabRegistry::Contains(kTemplate))
             Engine::PrefabRegistry::Register(Engine::Prefab(kTemplate, [](Engine::GameObject& root) {
                 auto& stats = root.AddComponent<UnitStats>();
-                auto& agent = root.AddComponent<RecordingAgent>();
-                auto& skill = root.AddComponent<RecordingSkill>();
-                auto& unit = root.AddComponent<ArenaUnit>();
+                auto& agent = root.AddComponent<FieldAgent>();
+                auto& skill = root.AddComponent<FieldSkill>();
+                auto& unit = root.AddComponent<FieldUnit>();
                 auto& damageable = root.AddComponent<DamageableUnit>();
                 auto& controller = root.AddComponent<UnitController>();
                 unit.stats = &stats;
@@ -95,7 +95,7 @@ protected:
                 controller.unit = &unit;
             }));
         config.templatePrefab = kTemplate;
-        config.SetAssetIdentity("ArenaUnit", "ArenaUnitConfig");
+        config.SetAssetIdentity("FieldUnit", "FieldUnitConfig");
         config.stats = {
             Stat(100, Data::StatType::Health),       Stat(100, Data::StatType::MaxHealth),
             Stat(3, Data::StatType::Speed),          Stat(2, Data::StatType::AttackRange),
@@ -105,9 +105,9 @@ protected:
     }
 
     /// A unit of `team` at `position`, initialised and (unless told otherwise) announced.
-    ArenaUnit& MakeUnit(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit,
+    FieldUnit& MakeUnit(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit,
                         bool announce = true) {
-        ArenaUnit* unit = config.CreateAs<ArenaUnit>(team);
+        FieldUnit* unit = config.CreateAs<FieldUnit>(team);
         if (!unit) throw std::logic_error("the arena unit template made no unit");
         unit->GetComponent<DamageableUnit>()->type = type;
         unit->transform().SetPosition(position);
@@ -116,12 +116,12 @@ protected:
         return *unit;
     }
 
-    static RecordingAgent& AgentOf(Unit& unit) { return *unit.GetComponent<RecordingAgent>(); }
+    static FieldAgent& AgentOf(Unit& unit) { return *unit.GetComponent<FieldAgent>(); }
     static UnitController& ControllerOf(Unit& unit) { return *unit.GetComponent<UnitController>(); }
     static IDamageable& DamageOf(Unit& unit) { return *unit.DamageBehaviour(); }
 
     UnitManager* manager = nullptr;
-    ArenaUnitConfig config;
+    FieldUnitConfig config;
 };
 
 }  // namespace Torvane::Testing

@@ -27,7 +27,7 @@ protected:
 
     MeshNavAgent& Agent() { return AgentOf(*unit); }
 
-    Testing::ArenaUnit* unit = nullptr;
+    Testing::FieldUnit* unit = nullptr;
     Engine::NavMeshAgent* navAgent = nullptr;
     Engine::NavMeshObstacle* obstacle = nullptr;
 };

@@ -22,22 +22,22 @@ protected:
         context->unitConfigs = {&other, &config};
     }
 
-    Testing::ArenaUnit& Place(Data::UnitType type, Torvane::Team team) {
+    Testing::FieldUnit& Place(Data::UnitType type, Torvane::Team team) {
         Engine::GameObject& object = Engine::World::Instantiate(*Engine::PrefabRegistry::Find(kTemplate));
         auto& placed = object.AddComponent<PrePlacedUnit>();
         placed.unitType = type;
         placed.team = team;
-        return *object.GetComponent<Testing::ArenaUnit>();
+        return *object.GetComponent<Testing::FieldUnit>();
     }
 
-    Testing::ArenaUnitConfig other;
+    Testing::FieldUnitConfig other;
     GameContext* context = nullptr;
 };
 
 }  // namespace
 
 TEST_F(PrePlacedUnitTest, InitialisesItselfWithTheConfigurationOfItsTypeAndIsAnnounced) {
-    Testing::ArenaUnit& unit = Place(Data::UnitType::Knight1, Torvane::Team::Team2);
+    Testing::FieldUnit& unit = Place(Data::UnitType::Knight1, Torvane::Team::Team2);
     Step();
     EXPECT_EQ(unit.Config(), &config);
     EXPECT_TRUE(unit.Alive());
@@ -48,7 +48,7 @@ TEST_F(PrePlacedUnitTest, InitialisesItselfWithTheConfigurationOfItsTypeAndIsAnn
 
 TEST_F(PrePlacedUnitTest, ATypeWithNoConfigurationIsReportedAndNotAnnounced) {
     Engine::LogCapture capture;
-    Testing::ArenaUnit& unit = Place(Data::UnitType::Skeleton3, Torvane::Team::Team1);
+    Testing::FieldUnit& unit = Place(Data::UnitType::Skeleton3, Torvane::Team::Team1);
     Step();
     EXPECT_TRUE(capture.HasError("Skeleton3"));
     EXPECT_EQ(unit.Config(), nullptr);

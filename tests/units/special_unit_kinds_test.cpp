@@ -34,7 +34,7 @@ protected:
         RegisterUnitPrefab<Footman>();
         Engine::PrefabRegistry::Register(Engine::Prefab("Kinds/Death1", [](Engine::GameObject& root) {
             BuildUnit<DeathLevel1>(root, {});
-            root.GetComponent<DeathLevel1>()->instantDeathSkill = &root.AddComponent<Testing::RecordingSkill>();
+            root.GetComponent<DeathLevel1>()->instantDeathSkill = &root.AddComponent<Testing::RigSkill>();
         }));
         Engine::PrefabRegistry::Register(Engine::Prefab("Kinds/Death2Bare", [](Engine::GameObject& root) {
             BuildUnit<DeathLevel2>(root, {});
@@ -75,7 +75,7 @@ protected:
 TEST_F(SpecialUnitKindsTest, AReaperRunsItsSecondSkillOncePerAttackNotWhileCoolingDown) {
     ConfigOf<DeathLevel1> config{BasicStats(), "Kinds/Death1"};
     DeathLevel1& reaper = Spawn(config);
-    auto& second = *static_cast<Testing::RecordingSkill*>(reaper.instantDeathSkill);
+    auto& second = *static_cast<Testing::RigSkill*>(reaper.instantDeathSkill);
     EXPECT_EQ(second.inits, 1);
     IDamageable& first = Target(footman);
     IDamageable& other = Target(footman, {4, 0, 0});

@@ -11,7 +11,7 @@
 
 using namespace Torvane;
 using Engine::Vector3;
-using Testing::ArenaUnit;
+using Testing::FieldUnit;
 using Testing::DamageableDouble;
 
 namespace {
@@ -36,8 +36,8 @@ protected:
 }  // namespace
 
 TEST_F(UnitControllerTest, WithNoEnemyInRangeEachSideWalksToTheOtherCastle) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {0, 0, 30});  // beyond detection range
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {0, 0, 30});  // beyond detection range
     Step(1, kStep);
     ASSERT_FALSE(AgentOf(west).moves.empty());
     EXPECT_EQ(AgentOf(west).moves.front(), Vector3(50, 0, 0));
@@ -46,8 +46,8 @@ TEST_F(UnitControllerTest, WithNoEnemyInRangeEachSideWalksToTheOtherCastle) {
 }
 
 TEST_F(UnitControllerTest, TheFirstSearchComesATenthOfASecondAfterInit) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
     Step(1, kStep);
     EXPECT_EQ(ControllerOf(west).CurrentTarget(), nullptr);
     Step(2, kStep);
@@ -62,7 +62,7 @@ TEST_F(UnitControllerTest, ACastleIsAttackedFromFartherThanOtherTargets) {
     };
     const Case cases[] = {{TargetType::Castle, true}, {TargetType::Building, false}};
     for (const Case& c : cases) {
-        ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+        FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
         DamageableDouble& target = MakeBuilding({4.5f, 0, 0}, c.type);
         Seconds(0.5f);
         EXPECT_EQ(ControllerOf(west).CurrentTarget(), &target);
@@ -75,8 +75,8 @@ TEST_F(UnitControllerTest, ACastleIsAttackedFromFartherThanOtherTargets) {
 }
 
 TEST_F(UnitControllerTest, AnEnemyUnitJustBeyondAttackRangeIsWalkedTo) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {4.5f, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {4.5f, 0, 0});
     Seconds(0.5f);
     EXPECT_EQ(ControllerOf(west).CurrentTarget(), &DamageOf(east));
     EXPECT_EQ(west.Target(), nullptr);
@@ -84,16 +84,16 @@ TEST_F(UnitControllerTest, AnEnemyUnitJustBeyondAttackRangeIsWalkedTo) {
 }
 
 TEST_F(UnitControllerTest, InAttackRangeTheUnitStopsAndAttacks) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {1.5f, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {1.5f, 0, 0});
     Seconds(0.2f);
     EXPECT_EQ(west.Target(), &DamageOf(east));
     EXPECT_GT(AgentOf(west).stops, 0);
-    EXPECT_GT(west.GetComponent<Testing::RecordingSkill>()->executed, 0);
+    EXPECT_GT(west.GetComponent<Testing::FieldSkill>()->executed, 0);
 }
 
 TEST_F(UnitControllerTest, AtEqualDistanceTheBuildingIsChosen) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
     MakeUnit(Torvane::Team::Team2, {0, 0, 6});
     DamageableDouble& building = MakeBuilding({6, 0, 0});
     Seconds(0.15f);
@@ -101,15 +101,15 @@ TEST_F(UnitControllerTest, AtEqualDistanceTheBuildingIsChosen) {
 }
 
 TEST_F(UnitControllerTest, ANearerUnitIsChosenOverABuilding) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {0, 0, 5.9f});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {0, 0, 5.9f});
     MakeBuilding({6, 0, 0});
     Seconds(0.15f);
     EXPECT_EQ(ControllerOf(west).CurrentTarget(), &DamageOf(east));
 }
 
 TEST_F(UnitControllerTest, IgnoringAirItNeverChoosesAnAirUnitEvenTheOnlyOne) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
     ControllerOf(west).ignoreAir = true;
     MakeUnit(Torvane::Team::Team2, {3, 4, 0}, TargetType::AirUnit);
     Seconds(1.0f);
@@ -118,8 +118,8 @@ TEST_F(UnitControllerTest, IgnoringAirItNeverChoosesAnAirUnitEvenTheOnlyOne) {
 }
 
 TEST_F(UnitControllerTest, AHeldTargetIsKeptWhenANearerOneComes) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& first = MakeUnit(Torvane::Team::Team2, {8, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& first = MakeUnit(Torvane::Team::Team2, {8, 0, 0});
     Seconds(0.15f);
     ASSERT_EQ(ControllerOf(west).CurrentTarget(), &DamageOf(first));
     MakeUnit(Torvane::Team::Team2, {3, 0, 0});
@@ -128,9 +128,9 @@ TEST_F(UnitControllerTest, AHeldTargetIsKeptWhenANearerOneComes) {
 }
 
 TEST_F(UnitControllerTest, ATargetLeavingDetectionRangeIsDroppedAtOnceAndReplacedAtTheNextSearch) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& runner = MakeUnit(Torvane::Team::Team2, {8, 0, 0});
-    ArenaUnit& other = MakeUnit(Torvane::Team::Team2, {0, 0, 9});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& runner = MakeUnit(Torvane::Team::Team2, {8, 0, 0});
+    FieldUnit& other = MakeUnit(Torvane::Team::Team2, {0, 0, 9});
     Seconds(0.15f);
     ASSERT_EQ(ControllerOf(west).CurrentTarget(), &DamageOf(runner));
     runner.transform().SetPosition({10.5f, 0, 0});
@@ -141,7 +141,7 @@ TEST_F(UnitControllerTest, ATargetLeavingDetectionRangeIsDroppedAtOnceAndReplace
 }
 
 TEST_F(UnitControllerTest, ADeadTargetIsDroppedAndADeadUnitHoldsNone) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
     DamageableDouble& building = MakeBuilding({6, 0, 0});
     Seconds(0.15f);
     ASSERT_EQ(ControllerOf(west).CurrentTarget(), &building);
@@ -162,13 +162,13 @@ TEST_F(UnitControllerTest, ADeadTargetIsDroppedAndADeadUnitHoldsNone) {
 }
 
 TEST_F(UnitControllerTest, PauseStopsTheUnitAndTheSearchUntilItContinues) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
     Step(1, kStep);
     UnitController& controller = ControllerOf(west);
     controller.Pause();
     EXPECT_GT(AgentOf(west).stops, 0);
     const std::size_t moves = AgentOf(west).moves.size();
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
     Seconds(1.0f);
     EXPECT_EQ(controller.CurrentTarget(), nullptr);
     EXPECT_EQ(AgentOf(west).moves.size(), moves);
@@ -179,8 +179,20 @@ TEST_F(UnitControllerTest, PauseStopsTheUnitAndTheSearchUntilItContinues) {
 
 TEST_F(UnitControllerTest, InitFailsWithoutTheRangeStats) {
     for (Data::StatType missing : {Data::StatType::AttackRange, Data::StatType::EnemyDetectRange}) {
-        Testing::ArenaUnitConfig lacking = config;
+        Testing::FieldUnitConfig lacking = config;
         std::erase_if(lacking.stats, [&](const Stat& s) { return s.Type == missing; });
         EXPECT_THROW(lacking.Create(Torvane::Team::Team1), std::invalid_argument);
     }
+}
+
+TEST_F(UnitControllerTest, AUnitBackFromThePoolStartsWithoutItsLastTarget) {
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    DamageableDouble& building = MakeBuilding({6, 0, 0});
+    Seconds(0.15f);
+    ASSERT_EQ(ControllerOf(west).CurrentTarget(), &building);
+    west.destroyDelay = 0.0f;  // straight back to the pool, inside Kill
+    west.Kill(false);
+    FieldUnit* again = config.CreateAs<FieldUnit>(Torvane::Team::Team1);
+    ASSERT_EQ(again, &west);
+    EXPECT_EQ(ControllerOf(west).CurrentTarget(), nullptr);
 }

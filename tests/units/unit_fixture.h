@@ -38,7 +38,7 @@
 namespace Torvane::Testing {
 
 /// A movement agent that only records what it is told.
-class RecordingAgent : public Agent {
+class RigAgent : public Agent {
 public:
     float Speed() const override { return currentSpeed; }
     bool IsStopped() const override { return stopped; }
@@ -65,7 +65,7 @@ public:
 };
 
 /// An attack skill that records every execution and the target it had.
-class RecordingSkill : public Skills::Skill {
+class RigSkill : public Skills::Skill {
 public:
     void Init(Unit& owner) override {
         Skill::Init(owner);
@@ -83,14 +83,14 @@ public:
 };
 
 /// A match controller that does nothing but hold the pause flag.
-class IdleGameController : public Core::GameController {
+class RigGameController : public Core::GameController {
 public:
     void StartGame() override {}
 };
 
-class UnitTestState : public Core::State::AppState {
+class RigState : public Core::State::AppState {
 public:
-    const char* Name() const override { return "UnitTestState"; }
+    const char* Name() const override { return "RigState"; }
 };
 
 /// What the test template puts on a unit.
@@ -111,7 +111,7 @@ protected:
         GameFixture::SetUp();
         Engine::PrefabRegistry::Clear();
         Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<UnitTestState>());
+        Core::State::AppStateController::I()->ChangeState(std::make_unique<RigState>());
         Core::EventsBus::EventBusController::I().Bus().Subscribe<UnitDiedEvent>(
             Engine::Delegate<void(const UnitDiedEvent&)>([this](const UnitDiedEvent& e) { deaths.push_back(e.Unit); }));
     }
@@ -164,11 +164,11 @@ protected:
     template <class TUnit>
     static void BuildUnit(Engine::GameObject& root, const UnitRigOptions& options) {
         auto& stats = root.AddComponent<UnitStats>();
-        auto& agent = root.AddComponent<RecordingAgent>();
+        auto& agent = root.AddComponent<RigAgent>();
         auto& collider = root.AddComponent<Engine::SphereCollider>();
         auto& unit = root.AddComponent<TUnit>();
         auto& damageable = root.AddComponent<DamageableUnit>();
-        auto& skill = root.AddComponent<RecordingSkill>();
+        auto& skill = root.AddComponent<RigSkill>();
         damageable.unit = &unit;
         damageable.unitStats = &stats;
         damageable.type = options.type;
@@ -246,8 +246,8 @@ protected:
         return *unit;
     }
 
-    static RecordingAgent& AgentOf(Unit& unit) { return *unit.GetComponent<RecordingAgent>(); }
-    static RecordingSkill& SkillOf(Unit& unit) { return *unit.GetComponent<RecordingSkill>(); }
+    static RigAgent& AgentOf(Unit& unit) { return *unit.GetComponent<RigAgent>(); }
+    static RigSkill& SkillOf(Unit& unit) { return *unit.GetComponent<RigSkill>(); }
     static DamageableUnit& DamageOf(Unit& unit) { return *unit.GetComponent<DamageableUnit>(); }
     static UnitHealthBar& BarOf(Unit& unit) { return *unit.healthBarCanvas; }
 
@@ -260,8 +260,8 @@ protected:
     }
 
     /// Starts a match controller in the state's registry, paused when asked.
-    IdleGameController& StartMatch(bool paused) {
-        auto& controller = Engine::World::CreateGameObject("GameController").AddComponent<IdleGameController>();
+    RigGameController& StartMatch(bool paused) {
+        auto& controller = Engine::World::CreateGameObject("GameController").AddComponent<RigGameController>();
         if (paused) controller.PauseGame();
         return controller;
     }

@@ -13,7 +13,7 @@
 
 using namespace Torvane;
 using Engine::Vector3;
-using Testing::ArenaUnit;
+using Testing::FieldUnit;
 using Testing::DamageableDouble;
 
 namespace {
@@ -42,8 +42,8 @@ TEST_F(UnitManagerTest, RegistersInTheStatesRegistry) {
 }
 
 TEST_F(UnitManagerTest, ListsFollowTheSpawnAndDeathEvents) {
-    ArenaUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
     MakeUnit(Torvane::Team::Team2, {6, 0, 0}, TargetType::GroundUnit, false);  // never announced
     EXPECT_EQ(manager->WestUnitsCount(), 1);
     EXPECT_EQ(manager->EastUnitsCount(), 1);
@@ -56,7 +56,7 @@ TEST_F(UnitManagerTest, ListsFollowTheSpawnAndDeathEvents) {
 }
 
 TEST_F(UnitManagerTest, AUnitAnnouncedTwiceIsListedTwiceAndEachDeathRemovesOne) {
-    ArenaUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
     Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(east));
     EXPECT_EQ(manager->EastUnitsCount(), 2);
     Die(east);
@@ -93,7 +93,7 @@ TEST_F(UnitManagerTest, NearestUnitHonoursTheBoundTheMaximumAndTheAirFilter) {
         {{3, 0, 0}, TargetType::AirUnit, 10, true, false},
     };
     for (const Case& c : cases) {
-        ArenaUnit& unit = MakeUnit(Torvane::Team::Team2, c.at, c.type);
+        FieldUnit& unit = MakeUnit(Torvane::Team::Team2, c.at, c.type);
         IDamageable* found = manager->GetClossestUnit({0, 0, 0}, c.maxDistance, Torvane::Team::Team1, c.ignoreAir);
         EXPECT_EQ(found == &DamageOf(unit), c.found) << c.at.x << "," << c.at.y << " max " << c.maxDistance;
         Die(unit);
@@ -117,10 +117,10 @@ TEST_F(UnitManagerTest, BuildingsAndCastlesAreFoundRemovedAndCounted) {
 }
 
 TEST_F(UnitManagerTest, RadiusIgnoresHeightKeepsListOrderAndClearsTheCallersList) {
-    ArenaUnit& flyer = MakeUnit(Torvane::Team::Team2, {0, 50, 0}, TargetType::AirUnit);
-    ArenaUnit& rim = MakeUnit(Torvane::Team::Team2, {0, 0, -4});
+    FieldUnit& flyer = MakeUnit(Torvane::Team::Team2, {0, 50, 0}, TargetType::AirUnit);
+    FieldUnit& rim = MakeUnit(Torvane::Team::Team2, {0, 0, -4});
     MakeUnit(Torvane::Team::Team2, {0, 0, 4.5f});
-    ArenaUnit& near = MakeUnit(Torvane::Team::Team2, {1, 0, 1});
+    FieldUnit& near = MakeUnit(Torvane::Team::Team2, {1, 0, 1});
     std::vector<IDamageable*> out{nullptr, nullptr};
     ASSERT_TRUE(manager->GetUnitsInRadius({0, 0, 0}, 4, Torvane::Team::Team1, false, out));
     EXPECT_EQ(out, (std::vector<IDamageable*>{&DamageOf(flyer), &DamageOf(rim), &DamageOf(near)}));
@@ -130,9 +130,9 @@ TEST_F(UnitManagerTest, RadiusIgnoresHeightKeepsListOrderAndClearsTheCallersList
 
 TEST_F(UnitManagerTest, AnswersFollowMovesAndArrivalsOfTheSameFrame) {
     for (int i = 0; i < 40; ++i) MakeUnit(Torvane::Team::Team2, {60.0f + i, 0, 0});  // enough for the grid
-    ArenaUnit& walker = MakeUnit(Torvane::Team::Team2, {30, 0, 0});
+    FieldUnit& walker = MakeUnit(Torvane::Team::Team2, {30, 0, 0});
     EXPECT_EQ(manager->GetClossestUnit({0, 0, 0}, 100, Torvane::Team::Team1, false), &DamageOf(walker));
-    ArenaUnit& arrival = MakeUnit(Torvane::Team::Team2, {20, 0, 0});
+    FieldUnit& arrival = MakeUnit(Torvane::Team::Team2, {20, 0, 0});
     EXPECT_EQ(manager->GetClossestUnit({0, 0, 0}, 100, Torvane::Team::Team1, false), &DamageOf(arrival));
     walker.transform().SetPosition({-5, 0, 0});
     Step();
@@ -145,7 +145,7 @@ TEST_F(UnitManagerTest, AnswersLikeAScanOfTheAnnouncedUnits) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 rng(seed);
-        std::vector<ArenaUnit*> listed;
+        std::vector<FieldUnit*> listed;
         const auto lattice = [&](float spread) {
             return Vector3(std::round(std::uniform_real_distribution<float>(-spread, spread)(rng)), 0,
                            std::round(std::uniform_real_distribution<float>(-spread, spread)(rng) / 2));
@@ -161,7 +161,7 @@ TEST_F(UnitManagerTest, AnswersLikeAScanOfTheAnnouncedUnits) {
                 Die(*listed[k]);
                 listed.erase(listed.begin() + static_cast<long>(k));
             }
-            for (ArenaUnit* unit : listed)
+            for (FieldUnit* unit : listed)
                 if (rng() % 3 == 0) unit->transform().SetPosition(lattice(60));
             Step();
             for (int q = 0; q < 30; ++q) {
@@ -171,7 +171,7 @@ TEST_F(UnitManagerTest, AnswersLikeAScanOfTheAnnouncedUnits) {
                 IDamageable* best = nullptr;
                 float bestDistance = 100;
                 std::vector<IDamageable*> inRadius;
-                for (ArenaUnit* unit : listed) {
+                for (FieldUnit* unit : listed) {
                     IDamageable& d = DamageOf(*unit);
                     if (ignoreAir && d.Type() == TargetType::AirUnit) continue;
                     const Vector3 p = d.ViewTransform().position();
@@ -190,6 +190,6 @@ TEST_F(UnitManagerTest, AnswersLikeAScanOfTheAnnouncedUnits) {
                 ASSERT_EQ(got, inRadius);
             }
         }
-        for (ArenaUnit* unit : listed) Die(*unit);
+        for (FieldUnit* unit : listed) Die(*unit);
     }
 }

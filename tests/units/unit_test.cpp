@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/audio_manager.h"
+#include "audio/sound.h"
 #include "core/pool.h"
+#include "player/gold_manager.h"
 #include "engine/debug.h"
 #include "engine/time.h"
 #include "units/unit_fixture.h"
@@ -235,7 +238,7 @@ TEST_F(UnitTest, AUnitInitialisedOutsideAPauseIsNotPaused) {
 }
 
 TEST_F(UnitTest, APausedDeadUnitStaysInTheSceneUntilTheMatchContinues) {
-    Testing::IdleGameController& match = StartMatch(false);
+    Testing::RigGameController& match = StartMatch(false);
     Soldier& unit = Spawn(config);
     unit.Kill();
     match.PauseGame();
@@ -338,6 +341,20 @@ TEST_F(DyingUnitTest, TheDeathClipPlaysOnTheHitSourceAndTheAttackClipComesBack) 
     EXPECT_EQ(unit.hitSound->clip(), attackClip);
 }
 
+TEST_F(DyingUnitTest, ADeathWithBountyAlsoPlaysTheGoldSound) {
+    Sound gold;
+    gold.audioName = AudioName::GoldForKill;
+    gold.clip = Clip("gold", 1.0f);
+    AudioManager& audio = Engine::World::CreateGameObject("Audio").AddComponent<AudioManager>(std::vector<Sound>{gold}, nullptr);
+    Step(1);  // registers before its first frame
+    Soldier& paying = Spawn(config, Team::Team2);
+    Soldier& free = Spawn(config, Team::Team2);
+    free.Kill(false);
+    EXPECT_FALSE(audio.FindSound(AudioName::GoldForKill).source->isPlaying());
+    paying.Kill(true);
+    EXPECT_TRUE(audio.FindSound(AudioName::GoldForKill).source->isPlaying());
+}
+
 TEST_F(DyingUnitTest, AUnitLeavingBeforeItsDeathClipEndsGetsItsAttackClipBack) {
     Soldier& unit = Spawn(config);
     auto attackClip = unit.hitSound->clip();
@@ -416,4 +433,26 @@ TEST_F(AnimatedUnitTest, PauseFreezesTheAnimation) {
     EXPECT_FLOAT_EQ(unit.animationController->animator->speed(), 1.0f);
     Step(35);
     EXPECT_EQ(SkillOf(unit).Executions(), 1);
+}
+
+TEST_F(UnitTest, AWholeLifeFromThePoolLogsNothing) {
+    Soldier& enemy = Spawn(config, Team::Team2);
+    Soldier& first = Spawn(config);
+    first.Kill();
+    Step(200);
+    Engine::LogCapture capture;
+    Soldier& unit = Spawn(config);
+    unit.Attack(*enemy.DamageBehaviour());
+    DamageOf(unit).TakeDamage(5);
+    unit.Kill();
+    Step(200);
+    EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
+}
+
+TEST_F(UnitTest, InitFindsTheMatchsGoldManager) {
+    Soldier& outside = Spawn(config);
+    EXPECT_EQ(outside.MatchGoldManager(), nullptr);
+    auto& gold = Engine::World::CreateGameObject("Gold").AddComponent<GoldManager>();
+    Soldier& inside = Spawn(config);
+    EXPECT_EQ(inside.MatchGoldManager(), &gold);
 }
