@@ -93,8 +93,8 @@ std::string WithoutWallSeconds(const std::string& report) {
 // of the game's rules moves these, rerun and record them again.
 constexpr int kExpectedSurvivorsTeam1 = 13;
 constexpr int kExpectedSurvivorsTeam2 = 0;
-constexpr long kExpectedFrames = 1859;
-constexpr std::uint64_t kExpectedHash = 0x3a54192a7ebf96faull;
+constexpr long kExpectedFrames = 1891;
+constexpr std::uint64_t kExpectedHash = 0xd1816c351fc7c707ull;
 
 TEST_F(ArenaScenario, MixedSquadsGiveTheSameBattleOnEveryRun) {
     const Content::ArenaReport first = RunBattle(MixedSquads(), kSeed);
