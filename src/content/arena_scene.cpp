@@ -116,8 +116,8 @@ void BuildNavigation() {
 void BuildCamera() {
     GameObject& cameraObject = World::CreateGameObject("Main Camera");
     cameraObject.tag = std::string(Tags::MainCamera);
-    cameraObject.transform().SetPosition({0.0f, 78.0f, -72.0f});
-    cameraObject.transform().SetRotation(Quaternion::Euler(47.0f, 0.0f, 0.0f));
+    cameraObject.transform().SetPosition({0.0f, 56.0f, -50.0f});
+    cameraObject.transform().SetRotation(Quaternion::Euler(50.0f, 0.0f, 0.0f));
     cameraObject.AddComponent<Camera>().SetFieldOfView(55.0f);
 }
 

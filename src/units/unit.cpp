@@ -23,6 +23,7 @@
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
 #include "match/game_controller.h"
+#include "player/gold_manager.h"
 #include "units/agent.h"
 #include "units/skill.h"
 #include "units/unit_animation_controller.h"
@@ -95,10 +96,12 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    // The gold manager does not exist yet; only the audio manager is looked up.
+    goldManager = nullptr;
     audioManager = nullptr;
-    if (auto* app = Core::State::AppStateController::I())
+    if (auto* app = Core::State::AppStateController::I()) {
+        if (app->CurrentState()) goldManager = app->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
         audioManager = app->GlobalManagerHolder().GetManager<AudioManager>();
+    }
 
     agent->Init(*this);
     agent->Enable();

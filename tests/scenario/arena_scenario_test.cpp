@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -88,6 +89,13 @@ std::string WithoutWallSeconds(const std::string& report) {
 
 }  // namespace
 
+// The battle recorded once; a release and a sanitizer build must both give it. When a change
+// of the game's rules moves these, rerun and record them again.
+constexpr int kExpectedSurvivorsTeam1 = 13;
+constexpr int kExpectedSurvivorsTeam2 = 0;
+constexpr long kExpectedFrames = 1891;
+constexpr std::uint64_t kExpectedHash = 0xd1816c351fc7c707ull;
+
 TEST_F(ArenaScenario, MixedSquadsGiveTheSameBattleOnEveryRun) {
     const Content::ArenaReport first = RunBattle(MixedSquads(), kSeed);
     const Content::ArenaReport second = RunBattle(MixedSquads(), kSeed);
@@ -102,6 +110,20 @@ TEST_F(ArenaScenario, MixedSquadsGiveTheSameBattleOnEveryRun) {
     std::ostringstream printed;
     first.Print(printed);
     RecordProperty("report", printed.str());
+
+    EXPECT_TRUE(first.finished) << printed.str();
+    EXPECT_EQ(first.survivorsTeam1, kExpectedSurvivorsTeam1) << printed.str();
+    EXPECT_EQ(first.survivorsTeam2, kExpectedSurvivorsTeam2) << printed.str();
+    EXPECT_EQ(first.frames, kExpectedFrames) << printed.str();
+    EXPECT_EQ(first.stateHash, kExpectedHash) << printed.str();
+}
+
+TEST_F(ArenaScenario, SwappedSquadsGiveAnotherBattle) {
+    const Content::ArenaReport base = RunBattle(MixedSquads(), kSeed);
+    Content::ArenaOptions swapped = MixedSquads();
+    std::swap(swapped.team1Squad, swapped.team2Squad);
+    const Content::ArenaReport other = RunBattle(swapped, kSeed);
+    EXPECT_NE(base.stateHash, other.stateHash);
 }
 
 TEST_F(ArenaScenario, CommandLineReportRepeatsForTheSameSeed) {
