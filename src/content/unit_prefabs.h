@@ -11,10 +11,11 @@ namespace Torvane::Content {
 /// The templates of every unit type, "Unit/<Type>" ("Unit/Knight1"), built from one table
 /// row per kind and one per type. A template's root carries the unit class of its
 /// configuration, its stats, damage component, collider (tag "Unit"), movement agent,
-/// controller, skills, animator with the shared unit state machine, health bar, outline
-/// and click components and the team colour. Children: "View" (the model that sinks at
-/// death, with "TeamParts" and "Weapon" inside), "Shadow", "EffectPoint", "LaunchPoint", "HealthBar" (a
-/// world-space canvas with a filled image) and "Audio" (the swing and blow sources).
+/// controller, skills, animator with the shared unit state machine, outline and click
+/// components and the team colour. Children: "View" (the model that sinks at death, with
+/// "TeamParts" and "Weapon" inside), "Shadow", "EffectPoint", "LaunchPoint", "HealthBar"
+/// (the bar component on a world-space canvas with a filled image) and "Audio" (the swing
+/// and blow sources).
 ///
 /// Who flies: gryphons, angels and fallen souls (air units, on the grid mover kept
 /// kFlightHeight above the ground); everyone else walks the navigation mesh. Who cannot hit
