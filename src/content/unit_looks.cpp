@@ -47,7 +47,7 @@ void Add(Parts& parts, const char* mesh, Vector3 position, Vector3 scale, Color 
 }
 
 // Rank markings shared by every kind: shoulder plates from level 2, a gold crown from level
-// 3, a cape from level 4 and a taller crown at level 5, all sized to the figure.
+// 3, a cape from level 4 and a taller crown with a plume at level 5, all sized to the figure.
 void AddRank(Parts& parts, int level, float headY, float width) {
     if (level >= 2) {
         Add(parts, "Sphere", {-width, headY - 0.55f, 0}, {0.32f, 0.22f, 0.32f}, kGold);
@@ -58,6 +58,7 @@ void AddRank(Parts& parts, int level, float headY, float width) {
         Add(parts, "Cylinder", {0, headY + 0.28f, 0}, {0.36f, crown, 0.36f}, kGold);
     }
     if (level >= 4) Add(parts, "Box", {0, headY - 1.0f, -0.32f}, {width * 1.6f, 1.2f, 0.06f}, kTeam, Rot(8, 0, 0));
+    if (level >= 5) Add(parts, "Cone", {0, headY + 0.62f, -0.05f}, {0.14f, 0.4f, 0.14f}, kTeam, Rot(-15, 0, 0));
 }
 
 Parts Knight(int level) {

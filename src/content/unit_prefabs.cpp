@@ -224,8 +224,10 @@ ProjectileConfig* FindProjectile(const std::string& prefab, const char* field, s
 }
 
 // The world-space bar over the unit: a dark back and a filled front the health bar colours.
-void BuildHealthBar(GameObject& root, UnitHealthBar& bar, float y) {
+// The bar component sits on the bar's own object, since it turns its object to the camera.
+UnitHealthBar& BuildHealthBar(GameObject& root, float y) {
     GameObject& object = PrefabParts::Child(root, UnitPrefabs::kHealthBar, {0, y, 0});
+    UnitHealthBar& bar = object.AddComponent<UnitHealthBar>();
     Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
     rect.sizeDelta = {120, 16};
     rect.SetLocalScale({0.012f, 0.012f, 0.012f});
@@ -243,6 +245,7 @@ void BuildHealthBar(GameObject& root, UnitHealthBar& bar, float y) {
     fill.fillMethod = Engine::FillMethod::Horizontal;
     bar.progressBar = &fill;
     bar.canvas = &canvas;
+    return bar;
 }
 
 Agent& AddAgent(GameObject& root, const KindRow& kind, float radius, float height) {
@@ -414,9 +417,7 @@ void Build(GameObject& root, const std::string& prefab, const TypeRow& type) {
     unit.weaponSound = &blow;
     unit.deathClip = UnitSounds::Death(kind.sounds);
 
-    UnitHealthBar& bar = root.AddComponent<UnitHealthBar>();
-    BuildHealthBar(root, bar, flies ? 1.2f * s : height + 0.45f);
-    unit.healthBarCanvas = &bar;
+    unit.healthBarCanvas = &BuildHealthBar(root, flies ? 1.2f * s : height + 0.45f);
 
     UnitTeamColor& tint = root.AddComponent<UnitTeamColor>();
     tint.unit = &unit;

@@ -22,6 +22,8 @@ void UnitTeamColor::OnDestroy() {
 }
 
 void UnitTeamColor::Apply(Torvane::Team team) {
+    // A unit set up before its tree woke (inside a scene builder) still gets its colour.
+    if (renderers.empty()) renderers = (paint ? *paint : gameObject()).GetComponentsInChildren<Engine::Renderer>(true);
     const Engine::Color color = ColorOf(team);
     for (Engine::Renderer* renderer : renderers) renderer->material().SetColor(color);
 }

@@ -13,6 +13,7 @@
 #include "data/base_unit_config.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/debug.h"
@@ -211,14 +212,25 @@ TEST_F(UnitPrefabsTest, AKnightDoesNotLookLikeAGryphonAndLevelsGrowGrander) {
     ASSERT_NE(gryphon, nullptr);
     EXPECT_NE(knight->Generate().positions, gryphon->Generate().positions);
 
-    // Each level stands taller and carries more parts than the one below.
-    for (int level = 2; level <= 5; ++level) {
-        SCOPED_TRACE(level);
-        const std::string lower = UnitLooks::MeshName(UnitKind::Knight, level - 1);
-        const std::string upper = UnitLooks::MeshName(UnitKind::Knight, level);
-        EXPECT_GT(HeightRange(upper).second, HeightRange(lower).second);
-        EXPECT_GT(Engine::ProceduralMesh::Find(upper)->parts().size(),
-                  Engine::ProceduralMesh::Find(lower)->parts().size() - 1);
+    // Each level of every kind stands taller, and carries no fewer parts, than the one below.
+    struct KindLevels {
+        UnitKind kind;
+        int levels;
+    };
+    for (KindLevels k : {KindLevels{UnitKind::Knight, 5}, KindLevels{UnitKind::Skeleton, 4}, KindLevels{UnitKind::Ghost, 3},
+                         KindLevels{UnitKind::Death, 2}, KindLevels{UnitKind::Gryphon, 3}, KindLevels{UnitKind::Angel, 3},
+                         KindLevels{UnitKind::AxeGirl, 3}, KindLevels{UnitKind::FallenSoul, 3}}) {
+        for (int level = 2; level <= k.levels; ++level) {
+            SCOPED_TRACE(UnitLooks::MeshName(k.kind, level));
+            const std::string lower = UnitLooks::MeshName(k.kind, level - 1);
+            const std::string upper = UnitLooks::MeshName(k.kind, level);
+            EXPECT_GT(HeightRange(upper).second, HeightRange(lower).second);
+            const auto parts = [](UnitKind kind, int l) {
+                return Engine::ProceduralMesh::Find(UnitLooks::MeshName(kind, l))->parts().size() +
+                       Engine::ProceduralMesh::Find(UnitLooks::TeamMeshName(kind, l))->parts().size();
+            };
+            EXPECT_GT(parts(k.kind, level), parts(k.kind, level - 1));
+        }
     }
 }
 
@@ -287,6 +299,56 @@ TEST_F(UnitPrefabsTest, TeamColourFollowsTheSideAtEveryInit) {
     EXPECT_EQ(shadow->material().color(), shadowColor);
     EXPECT_EQ(body->material().color(), Engine::Color::white());  // the body keeps its own colours
     EXPECT_NE(UnitTeamColor::kTeam1Color, UnitTeamColor::kTeam2Color);
+}
+
+}  // namespace
+}  // namespace Torvane::Content
+
+namespace Torvane::Content {
+namespace {
+
+TEST_F(UnitPrefabsTest, OnlyTheHealthBarTurnsToTheCameraNotTheUnit) {
+    GameObject& cameraObject = Engine::World::CreateGameObject("Main Camera");
+    cameraObject.tag = std::string(Engine::Tags::MainCamera);
+    cameraObject.transform().SetPosition({0, 20, -20});
+    cameraObject.AddComponent<Engine::Camera>();
+
+    GameObject& root = Make("Unit/Knight1");
+    const Engine::Quaternion facing = Engine::Quaternion::Euler(0, 90, 0);
+    root.transform().SetRotation(facing);
+    Step(3);
+    EXPECT_EQ(root.transform().rotation(), facing);
+    Engine::Transform* bar = ChildNamed(root, UnitPrefabs::kHealthBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->gameObject().GetComponent<UnitHealthBar>(), nullptr);
+    EXPECT_NE(bar->rotation(), facing);
+}
+
+TEST_F(UnitPrefabsTest, DeathPlaysTheDeathStateAndTheNextLifeStartsIdle) {
+    BaseUnitConfig config;
+    config.SetAssetIdentity("Skeleton1", "SkeletonLvl1Config");
+    config.FillDefaultStats();
+    config.stats.push_back(Stat(1.0f, Data::StatType::AttackSpeed));
+
+    GameObject& root = Make("Unit/Skeleton1");
+    Unit& unit = *root.GetComponent<Unit>();
+    auto& animator = *root.GetComponent<Engine::Animator>();
+    unit.Init(config, Team::Team1);
+    Step(2);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_FLOAT_EQ(animator.GetFloat("WalkAnimationSpeed"), 0.3f * 3.0f + 1.0f);
+
+    unit.Kill(false);
+    Step(2);
+    EXPECT_TRUE(animator.IsInState("Death"));
+
+    // Back from the pool: deactivated and woken again, it starts from the default state.
+    Step(200, 0.02f);
+    EXPECT_FALSE(root.activeSelf());
+    root.SetActive(true);
+    unit.Init(config, Team::Team2);
+    Step(2);
+    EXPECT_TRUE(animator.IsInState("Idle"));
 }
 
 }  // namespace

@@ -91,10 +91,10 @@ std::string WithoutWallSeconds(const std::string& report) {
 
 // The battle recorded once; a release and a sanitizer build must both give it. When a change
 // of the game's rules moves these, rerun and record them again.
-constexpr int kExpectedSurvivorsTeam1 = 13;
+constexpr int kExpectedSurvivorsTeam1 = 15;
 constexpr int kExpectedSurvivorsTeam2 = 0;
-constexpr long kExpectedFrames = 1891;
-constexpr std::uint64_t kExpectedHash = 0xd1816c351fc7c707ull;
+constexpr long kExpectedFrames = 1643;
+constexpr std::uint64_t kExpectedHash = 0xcf27758059380a21ull;
 
 TEST_F(ArenaScenario, MixedSquadsGiveTheSameBattleOnEveryRun) {
     const Content::ArenaReport first = RunBattle(MixedSquads(), kSeed);
