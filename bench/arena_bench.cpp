@@ -84,6 +84,10 @@ void ArenaFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 60; ++i) Engine::Engine::Frame(kDt);
     const Content::ArenaReport before = arena->Report();
+    if (before.finished) {
+        state.SkipWithError("the battle was over before the measured frames");
+        return;
+    }
 
     const std::size_t allocationsBefore = Bench::HeapAllocations();
     long frames = 0;

@@ -177,7 +177,6 @@ int Run(Options options) {
     }
 
     InstallAnalytics();
-    Content::ArenaScene::BindBattleKinds(GameAssets::I());
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();

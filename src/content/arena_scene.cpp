@@ -31,10 +31,7 @@
 #include "engine/world.h"
 #include "match/game_assets.h"
 #include "match/game_context.h"
-#include "projectiles/effect_kinds.h"
-#include "projectiles/projectile_kinds.h"
 #include "units/spawn_point.h"
-#include "units/unit_kinds.h"
 #include "units/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
@@ -167,15 +164,7 @@ bool ArenaScene::ApplyDuelUnitStats() {
     return applied;
 }
 
-void ArenaScene::BindBattleKinds(AssetDatabase& database) {
-    if (!database.HasKind("WarleadersConfig")) RegisterGameAssetKinds(database);
-    RegisterUnitKinds(database);
-    RegisterProjectileKinds(database);
-    RegisterEffectKinds(database);
-}
-
 bool ArenaScene::PrepareGameData(const std::filesystem::path& assetsRoot) {
-    BindBattleKinds(GameAssets::I());
     RegisterBattlePrefabs();
     const bool loaded = GameAssets::Load(assetsRoot);
     RegisterScenes();

@@ -7,10 +7,6 @@
 
 #include "engine/vector3.h"
 
-namespace Torvane::Engine {
-class AssetDatabase;
-}
-
 namespace Torvane::Content {
 
 /// What the next arena is played with.
@@ -55,13 +51,9 @@ public:
     static void SetOptions(ArenaOptions options);
     static const ArenaOptions& Options();
 
-    /// Binds the unit, projectile and effect classes to their configuration kinds (registering the
-    /// game's kinds first when that has not happened). Call before loading the assets.
-    static void BindBattleKinds(Engine::AssetDatabase& database);
-
-    /// What the executable does before any scene, for tests and benchmarks: binds the unit,
-    /// projectile and effect classes to their asset kinds, registers the battle prefabs,
-    /// loads the configuration assets under `assetsRoot` and registers the scenes. True when
+    /// What the executable does before any scene, for tests and benchmarks: registers the
+    /// battle prefabs, loads the configuration assets under `assetsRoot` (their kinds bound to
+    /// the game's classes) and registers the scenes. True when
     /// the assets loaded without fault.
     static bool PrepareGameData(const std::filesystem::path& assetsRoot);
 

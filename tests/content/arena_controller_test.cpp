@@ -159,3 +159,18 @@ TEST_F(ArenaControllerTest, TheReportIsPrintedOnceWhenAskedFor) {
     EXPECT_EQ(text.find("arena report"), text.rfind("arena report")) << text;
     EXPECT_NE(text.find("winner: none"), std::string::npos) << text;
 }
+
+TEST_F(ArenaControllerTest, ARestartBuildsAFreshArena) {
+    Content::ArenaController& first = Launch(Squads(2, {"Knight1"}, {"Skeleton1"}));
+    const Engine::Ref<Unit> old = first.Units()[0];
+    Step(30);
+    announced.clear();
+    Content::ArenaController& second = Launch(Squads(3, {"AxeGirl1"}, {"Ghost1"}));
+    EXPECT_FALSE(old) << "the first arena's units went with its scene";
+    ASSERT_EQ(second.Units().size(), 6u);
+    EXPECT_EQ(announced.size(), 0u) << "the state change cleared the bus, and with it this test's subscription";
+    auto* registry = Core::State::AppStateController::I()->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->WestUnitsCount(), 3);
+    EXPECT_EQ(registry->EastUnitsCount(), 3);
+}
