@@ -42,7 +42,7 @@ Stat RequireStat(const Unit& unit, Data::StatType type, const char* skillName) {
     const std::string message =
         fmt::format("{}: {} needs the stat {}, which the unit's stats lack", DescribeUnit(unit), skillName, statName);
     Engine::Debug::LogError(message);
-    throw std::runtime_error(message);
+    throw std::out_of_range(message);
 }
 
 std::optional<Stat> OptionalStat(const Unit& unit, Data::StatType type) { return unit.Stats().GetStat(type); }

@@ -17,7 +17,7 @@ class UnitManager;
 namespace Torvane::Skills {
 
 /// The stat a skill cannot work without. Logs an error naming the unit's configuration and
-/// the stat, then throws std::runtime_error, so the unit's Init fails.
+/// the stat, then throws std::out_of_range (as the unit does for its own stats), so the unit's Init fails.
 Stat RequireStat(const Unit& unit, Data::StatType type, const char* skillName);
 /// A copy of the stat, or nothing when the unit's table lacks it.
 std::optional<Stat> OptionalStat(const Unit& unit, Data::StatType type);

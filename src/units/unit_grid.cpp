@@ -64,11 +64,15 @@ void UnitGrid::Rebuild(std::span<const Engine::Ref<IDamageable>> entries) {
     nx = nz = 0;
     linear = entries.size() < kLinearBelow;
     if (linear) return;
+    // The radius query collects at most every entry; sized here, it never grows mid-query.
+    found.reserve(entries.size());
 
     float maxX = -std::numeric_limits<float>::infinity();
     float maxZ = maxX;
     minX = minZ = std::numeric_limits<float>::infinity();
     cellOfEntry.assign(entries.size(), -1);
+    placedAt.resize(entries.size());
+    std::size_t placed = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         IDamageable* entry = entries[i].Get();
         if (!entry) continue;
@@ -77,26 +81,28 @@ void UnitGrid::Rebuild(std::span<const Engine::Ref<IDamageable>> entries) {
             unplaced.push_back(static_cast<int>(i));
             continue;
         }
+        placedAt[i] = p;
+        cellOfEntry[i] = 0;
+        ++placed;
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minZ = std::min(minZ, p.z);
         maxZ = std::max(maxZ, p.z);
     }
-    if (!(minX <= maxX)) return;  // nothing placed
+    if (placed == 0) return;
 
-    const float spread = std::max(maxX - minX, maxZ - minZ);
-    cellSize = std::max(kCellSize, spread / static_cast<float>(kMaxCellsPerSide - 1));
-    nx = static_cast<long>((maxX - minX) / cellSize) + 1;
-    nz = static_cast<long>((maxZ - minZ) / cellSize) + 1;
-    nx = std::min<long>(nx, kMaxCellsPerSide);
-    nz = std::min<long>(nz, kMaxCellsPerSide);
+    const float extentX = maxX - minX;
+    const float extentZ = maxZ - minZ;
+    const float area = std::max(extentX, 1.0f) * std::max(extentZ, 1.0f);
+    cellSize = std::clamp(std::sqrt(area * kEntriesPerCell / static_cast<float>(placed)), kMinCellSize, kMaxCellSize);
+    cellSize = std::max(cellSize, std::max(extentX, extentZ) / static_cast<float>(kMaxCellsPerSide - 1));
+    nx = std::min<long>(static_cast<long>(extentX / cellSize) + 1, kMaxCellsPerSide);
+    nz = std::min<long>(static_cast<long>(extentZ / cellSize) + 1, kMaxCellsPerSide);
     cellStart.assign(static_cast<std::size_t>(nx * nz + 1), 0);
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        IDamageable* entry = entries[i].Get();
-        if (!entry) continue;
-        const Engine::Vector3 p = entry->ViewTransform().position();
-        if (!Finite(p)) continue;
+        if (cellOfEntry[i] < 0) continue;
+        const Engine::Vector3 p = placedAt[i];
         const long cx = std::min(nx - 1, static_cast<long>((p.x - minX) / cellSize));
         const long cz = std::min(nz - 1, static_cast<long>((p.z - minZ) / cellSize));
         const long cell = cz * nx + cx;
@@ -110,7 +116,8 @@ void UnitGrid::Rebuild(std::span<const Engine::Ref<IDamageable>> entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const long cell = cellOfEntry[i];
         if (cell < 0) continue;
-        items[static_cast<std::size_t>(cellStart[static_cast<std::size_t>(cell)]++)] = Item{static_cast<int>(i)};
+        items[static_cast<std::size_t>(cellStart[static_cast<std::size_t>(cell)]++)] =
+            Item{static_cast<int>(i), placedAt[i]};
     }
     for (std::size_t c = cellStart.size() - 1; c > 0; --c) cellStart[c] = cellStart[c - 1];
     cellStart[0] = 0;
@@ -142,15 +149,21 @@ int UnitGrid::Nearest(std::span<const Engine::Ref<IDamageable>> entries, Engine:
     for (int index : unplaced) visit(index);
 
     if (nx > 0) {
+        const float limit = std::isnan(maxDistance) ? kNearestBound : std::min(kNearestBound, maxDistance);
         const auto visitCell = [&](long x, long z) {
             const std::size_t cell = static_cast<std::size_t>(z * nx + x);
-            for (int i = cellStart[cell]; i < cellStart[cell + 1]; ++i) visit(items[static_cast<std::size_t>(i)].index);
+            for (int i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
+                const Item& item = items[static_cast<std::size_t>(i)];
+                // An entry that has moved at most kSlack cannot beat the bound from farther away.
+                const float bound = best >= 0 ? std::min(limit, bestDistance) : limit;
+                if (Engine::Vector3::Distance(point, item.at) - kSlack > bound) continue;
+                visit(item.index);
+            }
         };
         // Rings of cells around the point's cell, nearest first; ring k lies at least
         // (k - 1) cells away in the ground plane, which bounds the 3D distance from below.
         const long first = std::max({0L, -cx, cx - (nx - 1), -cz, cz - (nz - 1)});
         const long last = std::max({cx, nx - 1 - cx, cz, nz - 1 - cz});
-        const float limit = std::isnan(maxDistance) ? kNearestBound : std::min(kNearestBound, maxDistance);
         for (long k = first; k <= last; ++k) {
             const float lowerBound = static_cast<float>(std::max(0L, k - 1)) * cellSize - kSlack;
             const float bound = best >= 0 ? std::min(limit, bestDistance) : limit;
@@ -211,7 +224,11 @@ void UnitGrid::InRadius(std::span<const Engine::Ref<IDamageable>> entries, Engin
     for (long z = cz0; z <= cz1; ++z)
         for (long x = cx0; x <= cx1; ++x) {
             const std::size_t cell = static_cast<std::size_t>(z * nx + x);
-            for (int i = cellStart[cell]; i < cellStart[cell + 1]; ++i) visit(items[static_cast<std::size_t>(i)].index);
+            for (int i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
+                const Item& item = items[static_cast<std::size_t>(i)];
+                if (HorizontalDistance(point, item.at) - kSlack > radius) continue;
+                visit(item.index);
+            }
         }
     std::sort(found.begin(), found.end());
     for (int index : found) out.push_back(entries[static_cast<std::size_t>(index)].Get());

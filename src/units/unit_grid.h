@@ -27,7 +27,9 @@ inline float HorizontalDistance(Engine::Vector3 a, Engine::Vector3 b) {
 /// change of the list). Answers refer to list indexes. Steady state allocates nothing.
 class UnitGrid {
 public:
-    static constexpr float kCellSize = 8.0f;       // about a detection range
+    static constexpr float kMinCellSize = 2.0f;
+    static constexpr float kMaxCellSize = 16.0f;
+    static constexpr float kEntriesPerCell = 3.0f;  // the cell size follows the crowd's density
     static constexpr float kSlack = 2.0f;          // movement since the rebuild the grid tolerates
     static constexpr float kNearestBound = 100.0f; // only distances below it are ever found
     static constexpr int kMaxCellsPerSide = 128;   // wider spreads get larger cells
@@ -54,7 +56,8 @@ public:
 
 private:
     struct Item {
-        int index;  // into the list
+        int index;          // into the list
+        Engine::Vector3 at; // where it stood at the rebuild; culls before the live position is read
     };
 
     bool CellOf(Engine::Vector3 point, long& cx, long& cz) const;
@@ -62,13 +65,14 @@ private:
     bool linear = true;  // a short list: the queries scan it
     float minX = 0.0f;
     float minZ = 0.0f;
-    float cellSize = kCellSize;
+    float cellSize = kMaxCellSize;
     long nx = 0;
     long nz = 0;
     std::vector<int> cellStart;    // nx * nz + 1 offsets into items, by cell
     std::vector<Item> items;       // by cell, list order within a cell
     std::vector<int> unplaced;     // entries at non-finite places, always looked at
     std::vector<long> cellOfEntry; // scratch of Rebuild
+    std::vector<Engine::Vector3> placedAt;  // scratch of Rebuild
     mutable std::vector<int> found;  // scratch of InRadius
 };
 

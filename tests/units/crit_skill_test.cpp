@@ -77,7 +77,7 @@ TEST_F(CritSkillTest, InitNeedsEachOfItsThreeStats) {
             if (type != missing) stats.emplace_back(1.0f, type);
         Engine::LogCapture capture;
         auto reaper = MakeAttacker<Skills::CritSkill>(stats);
-        EXPECT_THROW(reaper.skill->Init(*reaper.unit), std::runtime_error) << static_cast<int>(missing);
+        EXPECT_THROW(reaper.skill->Init(*reaper.unit), std::out_of_range) << static_cast<int>(missing);
         EXPECT_EQ(capture.Errors().size(), 1u);
     }
 }

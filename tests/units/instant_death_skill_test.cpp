@@ -35,6 +35,21 @@ TEST_F(InstantDeathSkillTest, KillsAGroundUnitAndLeavesTheBurstWhereItStood) {
     EXPECT_EQ(bursts[0]->transform().position(), (Engine::Vector3{4, 0, -2}));
 }
 
+TEST_F(InstantDeathSkillTest, ARealArmouredGroundUnitDiesAndAFlyerLives) {
+    Config::BaseUnitConfig armoured = soldierConfig;
+    armoured.stats.emplace_back(19, StatType::Armor);
+    DamageableUnit& walker = MakeSoldier(Team::Team2, {1, 0, 0}, TargetType::GroundUnit, &armoured);
+    DamageableUnit& flyer = MakeSoldier(Team::Team2, {2, 0, 0}, TargetType::AirUnit, &armoured);
+    auto death = Death(1.0f);
+    for (DamageableUnit* target : {&walker, &flyer}) {
+        death.skill->SetTarget(target);
+        death.skill->Execute();
+    }
+    EXPECT_FALSE(walker.Alive());
+    EXPECT_TRUE(flyer.Alive());
+    EXPECT_FLOAT_EQ(flyer.HP(), 100.0f);
+}
+
 TEST_F(InstantDeathSkillTest, NeverKillsAirUnitsBuildingsOrCastles) {
     auto death = Death(1.0f);
     for (TargetType type : {TargetType::AirUnit, TargetType::Building, TargetType::Castle}) {
@@ -58,6 +73,6 @@ TEST_F(InstantDeathSkillTest, AFailedRollDoesNothing) {
 TEST_F(InstantDeathSkillTest, InitWithoutTheChanceFails) {
     Engine::LogCapture capture;
     auto death = MakeAttacker<Skills::InstantDeathSkill>({Stat(10, StatType::Damage)});
-    EXPECT_THROW(death.skill->Init(*death.unit), std::runtime_error);
+    EXPECT_THROW(death.skill->Init(*death.unit), std::out_of_range);
     EXPECT_TRUE(capture.HasError("InstantDeathSkill needs the stat ChanceForInstantKill"));
 }

@@ -42,6 +42,31 @@ TEST_F(MeleeAttackSkillTest, HitsAtOnceAndHealsByThePreArmourDamage) {
     EXPECT_EQ(shown[0]->transform().position(), attacker.unit->EffectPoint()->position());
 }
 
+TEST_F(MeleeAttackSkillTest, AgainstARealArmouredUnitTheHealIgnoresTheArmour) {
+    Config::BaseUnitConfig armoured = soldierConfig;
+    armoured.stats.emplace_back(10, StatType::Armor);
+    armoured.stats[0].Value = armoured.stats[1].Value = 500;
+    DamageableUnit& target = MakeSoldier(Team::Team2, {2, 0, 0}, TargetType::GroundUnit, &armoured);
+    auto attacker = MakeAttacker<Skills::MeleeAttackSkill>(Fighter(0.2f));
+    attacker.skill->Init(*attacker.unit);
+    attacker.skill->SetTarget(&target);
+    attacker.skill->Execute();
+    EXPECT_FLOAT_EQ(target.HP(), 450.0f);  // 10 armour points take half
+    EXPECT_FLOAT_EQ(attacker.stats->HP().Value, 220.0f);
+}
+
+TEST_F(MeleeAttackSkillTest, ADeadAttackerFeedsOnNothing) {
+    auto attacker = MakeAttacker<Skills::MeleeAttackSkill>(Fighter(0.2f));
+    attacker.skill->Init(*attacker.unit);
+    attacker.unit->SetAlive(false);
+    FakeTarget& target = MakeTarget();
+    attacker.skill->SetTarget(&target);
+    attacker.skill->Execute();
+    EXPECT_EQ(target.hits.size(), 1u);
+    EXPECT_FLOAT_EQ(attacker.stats->HP().Value, 200.0f);
+    EXPECT_TRUE(Live<MarkEffect>().empty());
+}
+
 TEST_F(MeleeAttackSkillTest, VampirismFeedsOnUnitsOnly) {
     struct Case {
         TargetType type;
@@ -112,6 +137,6 @@ TEST_F(MeleeAttackSkillTest, AGoneTargetTakesNothing) {
 TEST_F(MeleeAttackSkillTest, InitWithoutDamageFailsNamingTheStat) {
     Engine::LogCapture capture;
     auto attacker = MakeAttacker<Skills::MeleeAttackSkill>({Stat(200, StatType::Health)});
-    EXPECT_THROW(attacker.skill->Init(*attacker.unit), std::runtime_error);
+    EXPECT_THROW(attacker.skill->Init(*attacker.unit), std::out_of_range);
     EXPECT_TRUE(capture.HasError("MeleeAttackSkill needs the stat Damage"));
 }

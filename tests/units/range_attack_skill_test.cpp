@@ -138,7 +138,7 @@ TEST_F(RangeAttackSkillTest, InitWithoutDamageFails) {
     Engine::LogCapture capture;
     auto archer = MakeAttacker<Skills::RangeAttackSkill>({Stat(200, StatType::Health)});
     archer.skill->projectileConfig = &shot;
-    EXPECT_THROW(archer.skill->Init(*archer.unit), std::runtime_error);
+    EXPECT_THROW(archer.skill->Init(*archer.unit), std::out_of_range);
     EXPECT_TRUE(capture.HasError("RangeAttackSkill needs the stat Damage"));
 }
 

@@ -20,7 +20,15 @@
 #include "projectiles/projectile.h"
 #include "projectiles/visual_effect.h"
 #include "support/game_fixture.h"
+#include "core/events_bus/event_bus_controller.h"
+#include "core/events_bus/events/unit_spawned_event.h"
+#include "data/base_unit_config.h"
+#include "projectiles/axe_projectile.h"
+#include "units/agent.h"
+#include "units/damageable_unit.h"
 #include "units/i_damageable.h"
+#include "units/melee_attack_skill.h"
+#include "units/unit_manager.h"
 #include "units/skill.h"
 #include "units/stat.h"
 #include "units/unit.h"
@@ -60,7 +68,7 @@ public:
 
 /// An attacker whose fields the test sets directly, without the unit's Init and its agent,
 /// health bar and sounds.
-class ArenaUnit : public Unit {
+class SkillTestUnit : public Unit {
 public:
     void Awake() override {}
     void Update() override {}
@@ -109,6 +117,43 @@ private:
 
 class HeldProjectileConfig : public ProjectileConfigOf<HeldProjectile, SetUp::Always> {};
 
+/// An axe that stays where it was thrown until the test lets it arrive.
+class HeldAxe : public Projectiles::AxeProjectile {
+public:
+    void Launch(Engine::Vector3 point, Torvane::Team team, Engine::GameObject& followed, ReachCallback callback) override {
+        (void)point;
+        (void)team;
+        followedObject = &followed;
+        launchedRate = Rate();
+        reach = callback;
+    }
+    void Update() override {}
+    void Arrive() {
+        ReachCallback callback = reach;
+        reach = {};
+        callback(*this);
+    }
+
+    Engine::GameObject* followedObject = nullptr;
+    int launchedRate = -1;
+
+private:
+    ReachCallback reach;
+};
+
+class HeldAxeConfig : public ProjectileConfigOf<HeldAxe, SetUp::Always> {};
+
+/// An agent that never moves: soldiers in these tests only stand and take hits.
+class StillAgent : public Agent {
+public:
+    float Speed() const override { return 0.0f; }
+    bool IsStopped() const override { return true; }
+    void MoveTo(Engine::Vector3) override {}
+    void Stop() override {}
+    void Disable() override {}
+    void Enable() override {}
+};
+
 /// An effect that only marks that it was started.
 class MarkEffect : public VisualEffect {
 public:
@@ -118,9 +163,9 @@ public:
 
 class MarkEffectConfig : public TemplatedEffectConfigOf<MarkEffect> {};
 
-class ArenaState : public Core::State::AppState {
+class SkillArenaState : public Core::State::AppState {
 public:
-    const char* Name() const override { return "ArenaState"; }
+    const char* Name() const override { return "SkillArenaState"; }
 };
 
 /// A match state with the effect set in its registry, a held projectile and helpers that
@@ -130,6 +175,7 @@ protected:
     static constexpr const char* kShotPrefab = "SkillArena/Shot";
     static constexpr const char* kOtherShotPrefab = "SkillArena/OtherShot";
     static constexpr const char* kEffectPrefab = "SkillArena/Effect";
+    static constexpr const char* kAxePrefab = "SkillArena/Axe";
 
     void SetUp() override {
         GameFixture::SetUp();
@@ -140,6 +186,15 @@ protected:
         Engine::PrefabRegistry::Register(Engine::Prefab(kOtherShotPrefab, [](Engine::GameObject& root) {
             root.AddComponent<HeldProjectile>();
         }));
+        Engine::PrefabRegistry::Register(Engine::Prefab(kAxePrefab, [](Engine::GameObject& root) {
+            root.AddComponent<HeldAxe>();
+        }));
+        axe.templatePrefab = kAxePrefab;
+        axe.SetAssetIdentity("Axe", "HeldAxeConfig");
+        soldierConfig.stats = {Stat(100, Data::StatType::Health), Stat(100, Data::StatType::MaxHealth),
+                               Stat(1, Data::StatType::Damage), Stat(1, Data::StatType::AttackDelay),
+                               Stat(0, Data::StatType::Speed)};
+        soldierConfig.SetAssetIdentity("Soldier", "BaseUnitConfig");
         Engine::PrefabRegistry::Register(Engine::Prefab(kEffectPrefab, [](Engine::GameObject& root) {
             root.AddComponent<MarkEffect>();
         }));
@@ -156,7 +211,7 @@ protected:
         effects.reaperCrit = &reaperCritEffect;
 
         Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<ArenaState>());
+        Core::State::AppStateController::I()->ChangeState(std::make_unique<SkillArenaState>());
         Registry().AddManager(&effects);
     }
 
@@ -171,7 +226,7 @@ protected:
 
     template <class TSkill>
     struct Attacker {
-        ArenaUnit* unit;
+        SkillTestUnit* unit;
         UnitStats* stats;
         TSkill* skill;
     };
@@ -182,7 +237,7 @@ protected:
     Attacker<TSkill> MakeAttacker(std::vector<Stat> stats, Torvane::Team team = Torvane::Team::Team1) {
         Engine::GameObject& go = Engine::World::CreateGameObject("Attacker");
         auto& table = go.AddComponent<UnitStats>();
-        auto& unit = go.AddComponent<ArenaUnit>();
+        auto& unit = go.AddComponent<SkillTestUnit>();
         unit.stats = &table;
         unit.SetTeam(team);
         Engine::GameObject& point = Engine::World::CreateGameObject("EffectPoint");
@@ -205,6 +260,33 @@ protected:
         return target;
     }
 
+    /// The match's unit registry, before any skill looks for it.
+    UnitManager& MakeRegistry() {
+        return Engine::World::CreateGameObject("Units").AddComponent<UnitManager>();
+    }
+
+    /// A real unit with 100 health, announced to the registry.
+    DamageableUnit& MakeSoldier(Torvane::Team team, Engine::Vector3 position, TargetType type = TargetType::GroundUnit,
+                                const Config::BaseUnitConfig* config = nullptr) {
+        Unit* unit = nullptr;
+        DamageableUnit* body = nullptr;
+        Engine::World::Instantiate(Engine::Prefab("Soldier", [&](Engine::GameObject& root) {
+            auto& table = root.AddComponent<UnitStats>();
+            unit = &root.AddComponent<Unit>();
+            body = &root.AddComponent<DamageableUnit>();
+            body->unitStats = &table;
+            body->unit = unit;
+            body->type = type;
+            unit->stats = &table;
+            unit->agent = &root.AddComponent<StillAgent>();
+            unit->attackSkill = &root.AddComponent<Skills::MeleeAttackSkill>();
+        }));
+        unit->transform().SetPosition(position);
+        unit->Init(config ? *config : soldierConfig, team);
+        Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::UnitSpawnedEvent(*unit));
+        return *body;
+    }
+
     template <class T>
     static std::vector<T*> Live() {
         return Engine::World::FindObjectsOfType<T>(false);
@@ -212,6 +294,8 @@ protected:
 
     HeldProjectileConfig shot;
     HeldProjectileConfig otherShot;
+    HeldAxeConfig axe;
+    Config::BaseUnitConfig soldierConfig;
     MarkEffectConfig vampirismEffect;
     MarkEffectConfig instantDeathEffect;
     MarkEffectConfig reaperCritEffect;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/audio_manager.h"
+#include "audio/sound.h"
 #include "core/pool.h"
 #include "engine/debug.h"
 #include "engine/time.h"
@@ -336,6 +338,20 @@ TEST_F(DyingUnitTest, TheDeathClipPlaysOnTheHitSourceAndTheAttackClipComesBack) 
     EXPECT_TRUE(unit.hitSound->isPlaying());
     Step(40);  // the death clip is half a second
     EXPECT_EQ(unit.hitSound->clip(), attackClip);
+}
+
+TEST_F(DyingUnitTest, ADeathWithBountyAlsoPlaysTheGoldSound) {
+    Sound gold;
+    gold.audioName = AudioName::GoldForKill;
+    gold.clip = Clip("gold", 1.0f);
+    AudioManager& audio = Engine::World::CreateGameObject("Audio").AddComponent<AudioManager>(std::vector<Sound>{gold}, nullptr);
+    Step(1);  // registers before its first frame
+    Soldier& paying = Spawn(config, Team::Team2);
+    Soldier& free = Spawn(config, Team::Team2);
+    free.Kill(false);
+    EXPECT_FALSE(audio.FindSound(AudioName::GoldForKill).source->isPlaying());
+    paying.Kill(true);
+    EXPECT_TRUE(audio.FindSound(AudioName::GoldForKill).source->isPlaying());
 }
 
 TEST_F(DyingUnitTest, AUnitLeavingBeforeItsDeathClipEndsGetsItsAttackClipBack) {
