@@ -98,8 +98,8 @@ struct Battlefield {
         Core::State::AppStateController::I()->ChangeState(std::make_unique<BenchState>());
         Engine::World::CreateGameObject("Units").AddComponent<UnitManager>();
 
-        Engine::PrefabRegistry::Register(
-            Engine::Prefab("Bench/Shot", [](Engine::GameObject& root) { root.AddComponent<Projectiles::ArrowProjectile>(); }));
+        Engine::PrefabRegistry::Register(Engine::Prefab(
+            "Bench/Shot", [](Engine::GameObject& root) { root.AddComponent<Projectiles::ArrowProjectile>(); }));
         shot.templatePrefab = "Bench/Shot";
         shot.speed = 30.0f;
         shot.hitDistance = 0.3f;
@@ -227,7 +227,8 @@ void BM_DefendedBattlefieldFrame(benchmark::State& state) {
     // Proof that the defence fires: arrows waiting in the pool, hammer strikes shown.
     state.counters["arrows_pooled"] =
         benchmark::Counter(static_cast<double>(Core::Pool::I().CountOf<Projectiles::ArrowProjectile>()));
-    state.counters["hammers_pooled"] = benchmark::Counter(static_cast<double>(Core::Pool::I().CountOf<HammerEffectLvl1>()));
+    state.counters["hammers_pooled"] =
+        benchmark::Counter(static_cast<double>(Core::Pool::I().CountOf<HammerEffectLvl1>()));
     state.SetComplexityN(towers);
 }
 
