@@ -386,6 +386,16 @@ TEST_F(CastleTest, ANonPositiveIncomePeriodIsLoggedAndPaysNothing) {
     EXPECT_TRUE(log.HasError("MoneyGainSpeed"));
 }
 
+TEST_F(CastleTest, ANegativeAttackIntervalReloadsAtOnce) {
+    warleader.CastleAttackSpeed = -1.0f;
+    Castle& castle = MakeCastle();
+    Enemy({5, 0, 0});
+    UntilShot(castle);
+    castle.Freeze();
+    Step(2);
+    EXPECT_TRUE(castle.ReadyToAttack());
+}
+
 TEST_F(CastleTest, ACastleWithoutAProjectileLogsAndHoldsItsFire) {
     Engine::LogCapture log;
     Castle& castle = MakeCastle();
