@@ -12,6 +12,7 @@
 namespace Torvane::Core::EventsBus::Events {
 class UnitSpawnedEvent;
 class BuildingPlacedEvent;
+class CastleBuildEvent;
 }
 
 namespace Torvane {
@@ -78,6 +79,7 @@ private:
     void OnUnitDied(const UnitDiedEvent& died);
     void OnBuildingPlaced(const Core::EventsBus::Events::BuildingPlacedEvent& placed);
     void OnBuildingDestroyed(const BuildingDestroyedEvent& destroyed);
+    void OnCastleBuilt(const Core::EventsBus::Events::CastleBuildEvent& built);
 
     // Queries are const for their callers; the grids they refresh are a cache.
     mutable IndexedList westUnits;
