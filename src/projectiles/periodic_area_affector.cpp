@@ -30,7 +30,8 @@ bool OtherSide(Torvane::Team team, Torvane::Team& other) {
 void PeriodicAreaAffector::Start() {
     AreaAffector::Start();
     unitManager = FindUnitManager();
-    if (!unitManager) Engine::Debug::LogError("PeriodicAreaAffector '{}': the match has no UnitManager", gameObject().name);
+    if (!unitManager)
+        Engine::Debug::LogError("PeriodicAreaAffector '{}': the match has no UnitManager", gameObject().name);
     StartCoroutine(DamageRoutine());
 }
 

@@ -80,7 +80,8 @@ protected:
     }
 
     /// A bare area of the template at `position`: no modifiers yet, `seconds` long.
-    Affectors::AreaAffector& MakeArea(Engine::Vector3 position, float seconds, Torvane::Team target = Torvane::Team::Team2) {
+    Affectors::AreaAffector& MakeArea(Engine::Vector3 position, float seconds,
+                                      Torvane::Team target = Torvane::Team::Team2) {
         Engine::GameObject& object = Engine::World::Instantiate(*Engine::PrefabRegistry::Find(kAreaPrefab), position,
                                                                 Engine::Quaternion::identity());
         auto& area = *object.GetComponent<Affectors::AreaAffector>();
