@@ -24,10 +24,8 @@ void BuildingUpgradePanel::OnDestroy() {
 void BuildingUpgradePanel::Init(UpgradesViewModel model) {
     upgradeViewModel = std::move(model);
     const auto& upgrades = upgradeViewModel.Upgrades;
-    if (Engine::HorizontalLayoutGroup* layout = layoutGroup.Get()) {
-        layout->padding.left = upgrades.size() == 1 ? paddingLeftWhenOne : 0;
-        layout->SetLayout();
-    }
+    Engine::HorizontalLayoutGroup* layout = layoutGroup.Get();
+    if (layout) layout->padding.left = upgrades.size() == 1 ? paddingLeftWhenOne : 0;
     for (std::size_t i = 0; i < buildingUpgradeButtons.size(); ++i) {
         BuildingUpgradeButton* slot = buildingUpgradeButtons[i].Get();
         if (!slot) continue;
@@ -39,6 +37,7 @@ void BuildingUpgradePanel::Init(UpgradesViewModel model) {
             slot->Hide();
         }
     }
+    if (layout) layout->SetLayout();
 }
 
 void BuildingUpgradePanel::UpdateBuildAvailability(int userMoney) {
