@@ -18,16 +18,9 @@
 #include "engine/debug.h"
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
+#include "ui/building_upgrade_panel.h"
 #include "ui/popup_manager.h"
 
-// The upgrade panel comes with the battle interface; until it is part of the build the
-// dialogue runs (selection, payment, upgrade, removal) without drawing it.
-#if __has_include("ui/building_upgrade_panel.h")
-#include "ui/building_upgrade_panel.h"
-#define TORVANE_HAS_UPGRADE_PANEL 1
-#else
-#define TORVANE_HAS_UPGRADE_PANEL 0
-#endif
 
 namespace Torvane::Core {
 
@@ -68,11 +61,9 @@ void BuildingUpgradeAbility::OnDestroy() {
 
 void BuildingUpgradeAbility::Update() {
     if (!buildingBehaviour) return;
-#if TORVANE_HAS_UPGRADE_PANEL
     UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get();
     GoldManager* gold = FindGoldManager();
     if (panel && gold) panel->UpdateBuildAvailability(gold->UserGoldAmount());
-#endif
 }
 
 void BuildingUpgradeAbility::OnBuildingSelected(const Events::BuildingClickedEvent& event) {
@@ -91,18 +82,15 @@ void BuildingUpgradeAbility::OpenUpgradePanel(BuildingBehavior& behavior) {
     buildingBehaviour = &behavior;
     ShowUpgrades(*building);
     if (upgradePanelOpened) return;
-#if TORVANE_HAS_UPGRADE_PANEL
     if (UI::BuildingUpgradePanel* panel = Panel()) {
         panel->OnBuildingUpgradeClicked.Subscribe(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
         panel->OnBuildingRemoveClicked.Subscribe(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
         panel->Show();
     }
-#endif
     upgradePanelOpened = true;
 }
 
 void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
-#if TORVANE_HAS_UPGRADE_PANEL
     UI::BuildingUpgradePanel* panel = Panel();
     if (!panel) return;
     const std::vector<bool> available = Availability(building);
@@ -115,22 +103,17 @@ void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
         model.Upgrades.push_back(std::move(upgrade));
     }
     panel->Init(model);
-#else
-    (void)building;
-#endif
 }
 
 void BuildingUpgradeAbility::CloseUpgradePanel() {
     if (!upgradePanelOpened) return;
     buildingBehaviour.Reset();
-#if TORVANE_HAS_UPGRADE_PANEL
     if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) {
         panel->OnBuildingUpgradeClicked.Unsubscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
         panel->OnBuildingRemoveClicked.Unsubscribe(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
         panel->Close();
     }
-#endif
     upgradePanelOpened = false;
 }
 
@@ -203,12 +186,10 @@ std::vector<Warleaders::UserUnitAsset> BuildingUpgradeAbility::UserUnits() const
 }
 
 UI::BuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
-#if TORVANE_HAS_UPGRADE_PANEL
     if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) return panel;
     if (UI::PopupManager* popups = popupManager.Get()) buildingUpgradePanel = popups->GetPopup<UI::BuildingUpgradePanel>();
     if (!buildingUpgradePanel)
         Engine::Debug::LogError("BuildingUpgradeAbility '{}': the popup manager has no BuildingUpgradePanel", name());
-#endif
     return buildingUpgradePanel.Get();
 }
 

@@ -35,17 +35,10 @@
 #include "player/user_ability.h"
 #include "progression/warleader.h"
 #include "units/unit.h"
+#include "ui/game_ui_behavior.h"
+#include "units/unit.h"
 #include "units/unit_stats.h"
 
-// The battle interface comes with the build bar; until it is part of the build the
-// controller still creates and hides the template's layout.
-#if __has_include("ui/game_ui_behavior.h")
-#include "ui/game_ui_behavior.h"
-#define TORVANE_HAS_GAME_UI 1
-#else
-#include "core/ui_layout.h"
-#define TORVANE_HAS_GAME_UI 0
-#endif
 
 namespace Torvane {
 
@@ -118,7 +111,6 @@ void UserController::Init(const PlayerGameSet& playerSet,
 }
 
 void UserController::InitUI(const std::vector<Config::BaseBuildingConfig*>& buildingSet) {
-#if TORVANE_HAS_GAME_UI
     if (!gameUI) {
         if (gameUILayoutTemplate.empty()) {
             Engine::Debug::LogError("UserController '{}': no gameUILayoutTemplate; the battle has no interface", name());
@@ -134,15 +126,6 @@ void UserController::InitUI(const std::vector<Config::BaseBuildingConfig*>& buil
     }
     gameUI->Hide();
     gameUI->Init(buildingSet);
-#else
-    (void)buildingSet;
-    if (gameUILayoutTemplate.empty()) {
-        Engine::Debug::LogError("UserController '{}': no gameUILayoutTemplate; the battle has no interface", name());
-        return;
-    }
-    Engine::GameObject& ui = Engine::World::Instantiate(gameUILayoutTemplate, gameUIHolder.Get());
-    if (auto* layout = ui.GetComponentInChildren<Core::UILayout>(true)) layout->Hide();
-#endif
 }
 
 Castle* UserController::CreateCastle(const CastleConfig& castleConfig) {

@@ -7,7 +7,10 @@
 #include "core/events_bus/events/game_continue_event.h"
 #include "core/events_bus/events/game_pause_event.h"
 #include "player/battle_input_fixture.h"
+#include "core/ui_layout.h"
+#include "engine/canvas.h"
 #include "player/gold_manager.h"
+#include "ui/game_ui_behavior.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {
@@ -150,17 +153,26 @@ TEST_F(UserControllerTest, TheCastleStandsAtTheUserPlaceOnTheUserLayerWithTheWar
     EXPECT_EQ(castles[0], castle);
 }
 
-TEST_F(UserControllerTest, InitBuildsTheCastleOfTheSetAndTheHiddenInterface) {
+TEST_F(UserControllerTest, InitBuildsTheHiddenInterfaceOnceAndTheCastleOfTheSet) {
     int built = 0;
     user->gameUILayoutTemplate = Engine::Prefab("BattleUI", [&built](Engine::GameObject& root) {
         ++built;
         root.AddComponent<Engine::RectTransform>();
+        auto& canvas = root.AddComponent<Engine::Canvas>();
+        auto& layout = root.AddComponent<Core::UILayout>();
+        layout.canvas = &canvas;
+        root.AddComponent<GameUI::GameUIBehavior>().layout = &layout;
     });
     const PlayerGameSet& set = *context->GameSet().userGameSet;
     user->Init(set);
+    ASSERT_NE(user->gameUI.Get(), nullptr);
+    EXPECT_EQ(&user->gameUI->transform().parent()->gameObject(), &holder->gameObject());
+    EXPECT_FALSE(user->gameUI->GetComponent<Engine::Canvas>()->enabled()) << "the interface starts hidden";
     EXPECT_EQ(castles.size(), 1u);
-    EXPECT_EQ(built, 1);
-    EXPECT_NE(Engine::World::Find("BattleUI"), nullptr);
+
+    user->Init(set, {});
+    EXPECT_EQ(built, 1) << "the interface is made once";
+    EXPECT_EQ(castles.size(), 2u);
 }
 
 TEST_F(UserControllerTest, WithoutACastlePlaceNothingIsBuiltAndTheFaultIsLogged) {
