@@ -6,11 +6,13 @@
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"
 #include "ui/awards_view_config.h"
+#include "units/unit_kinds.h"
 
 namespace Torvane {
 
 void RegisterGameAssetKinds(Engine::AssetDatabase& database) {
     Data::RegisterAssetKinds(database);
+    RegisterUnitKinds(database);
     RegisterProjectileKinds(database);
     RegisterEffectKinds(database);
     database.RegisterKind("WarleadersConfig", Engine::MakeJsonRecordLoader<Warleaders::WarleadersConfig>());
