@@ -20,6 +20,7 @@
 #include "player/gold_text.h"
 #include "player/mana_bar.h"
 #include "player/not_enogh_text.h"
+#include "ui/building_levls_sprite_holder.h"
 #include "ui/building_limit_popup.h"
 #include "ui/building_limit_ui.h"
 #include "ui/building_upgrade_button.h"
@@ -301,6 +302,10 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
     ui.buldingsHodler = &barRect;
     ui.buildingBtnTemplate = BattleUIPrefab::BuildButtonTemplate();
     root.AddComponent<UI::PopupManager>();
+    auto& crowns = root.AddComponent<BuildingLevlsSpriteHolder>();
+    crowns.crownOn = Engine::SpriteRegistry::Find(kCrownOnSprite);
+    crowns.crownOff = Engine::SpriteRegistry::Find(kCrownOffSprite);
+    crowns.bigCrown = Engine::SpriteRegistry::Find(kCrownOnSprite);
 }
 
 }  // namespace
