@@ -37,6 +37,10 @@ bool GameSetProvider::PrepareGameSet() {
         Engine::Debug::LogError("Race has not been chosen");
         return false;
     }
+    // The keeper is a launch object; should it have started after this provider, look again.
+    if (!playerGameSetController)
+        if (auto* states = Core::State::AppStateController::I())
+            playerGameSetController = states->GlobalManagerHolder().GetManager<PlayerGameSetController>();
     PlayerGameSetController* controller = playerGameSetController.Get();
     std::shared_ptr<PlayerGameSet> playerSet = controller ? controller->PlayerGameSet() : nullptr;
     if (!playerSet) {
