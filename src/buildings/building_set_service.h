@@ -18,7 +18,7 @@ class IStandartBuildingsProvider {
 public:
     virtual ~IStandartBuildingsProvider() = default;
     /// The buildings of the race's global set, in the set's order.
-    virtual std::vector<Config::BaseBuildingConfig*> GetStandartBuildings(Torvane::Race race) = 0;
+    virtual std::vector<Config::BaseBuildingConfig*> GetStandartBuildings(Torvane::Race race) const = 0;
 };
 
 /// Stores and restores, per race, which three buildings of the race's standard list the

@@ -6,6 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "ui/i_player_game_set_controller.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;
@@ -18,14 +19,14 @@ class RaceService;
 
 /// Keeps the player's current game set across scenes (a persistent launch object, global
 /// manager): taken from the race service once it exists, edited by the building-set widget.
-class PlayerGameSetController : public Engine::Behaviour {
+class PlayerGameSetController : public Engine::Behaviour, public IPlayerGameSetController {
 public:
     /// Null until the race service has given one.
     const std::shared_ptr<Torvane::PlayerGameSet>& PlayerGameSet() const { return playerGameSet; }
-    void SetGameSet(std::shared_ptr<Torvane::PlayerGameSet> set) { playerGameSet = std::move(set); }
+    void SetGameSet(std::shared_ptr<Torvane::PlayerGameSet> set) override { playerGameSet = std::move(set); }
     /// Replaces entry `index` of the set's in-game building list. Throws std::invalid_argument
     /// when there is no set, `config` is null or `index` is outside the list.
-    void ChangeBuilding(Config::BaseBuildingConfig* config, std::size_t index);
+    void ChangeBuilding(Config::BaseBuildingConfig* config, std::size_t index) override;
 
     /// Registers globally, then waits (a frame at a time) for the race service.
     void Start() override;

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_set_service.h"
 #include "data/race.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "ui/i_race_service.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;
@@ -22,7 +24,7 @@ class SceneManager;
 /// Remembers the last chosen race ("LastRace") and builds the user's game set for the next
 /// match: the race, its castle and the race's warleader from the progress controller. A
 /// global manager on the persistent launch objects.
-class RaceService : public Engine::Behaviour {
+class RaceService : public Engine::Behaviour, public IRaceService, public IStandartBuildingsProvider {
 public:
     // Editor fields; race configurations are assets that live for the whole run.
     const RaceConfig* allinceRaceConfig = nullptr;   // Kingdom
@@ -31,11 +33,11 @@ public:
 
     /// The current user game set; null before the service started or without a race
     /// configuration.
-    std::shared_ptr<PlayerGameSet> GetUserGameSet() const { return userGameSet; }
+    std::shared_ptr<PlayerGameSet> GetUserGameSet() const override { return userGameSet; }
     /// The race's whole building collection: Kingdom's for Kingdom, the other's for any other race.
-    std::vector<Config::BaseBuildingConfig*> GetStandartBuildings(Torvane::Race race) const;
+    std::vector<Config::BaseBuildingConfig*> GetStandartBuildings(Torvane::Race race) const override;
     /// Set when a main-menu load has rebuilt the set; cleared at every scene load.
-    bool IsChanged() const { return isChanged; }
+    bool IsChanged() const override { return isChanged; }
 
     /// Registers globally, listens for the race choice and for scene loads, builds the set.
     void Start() override;

@@ -11,7 +11,7 @@ class PlayerGameSet;
 class IRaceService {
 public:
     virtual ~IRaceService() = default;
-    virtual std::shared_ptr<PlayerGameSet> GetUserGameSet() = 0;
+    virtual std::shared_ptr<PlayerGameSet> GetUserGameSet() const = 0;
     virtual bool IsChanged() const = 0;
 };
 

@@ -122,7 +122,7 @@ void InGameBuildingsSet::OnBuildingAdded(const BuildingAddedToSetEvent& event) {
     active->ChangeBuilding(event.buildingConfig);
     inGameBuildingSet[static_cast<std::size_t>(index)] = event.buildingConfig;
     if (playerGameSet) playerGameSet->SetIngameBuildingSet(inGameBuildingSet);
-    if (auto* keeper = GlobalManager<IPlayerGameSetController>()) keeper->ChangeBuilding(event.buildingConfig, index);
+    if (auto* keeper = GlobalManager<IPlayerGameSetController>()) keeper->ChangeBuilding(event.buildingConfig, static_cast<std::size_t>(index));
     if (!playerGameSet) return;
     if (inGameBuildingSet.size() < static_cast<std::size_t>(numOfBuildingsInGame)) {
         Engine::Debug::LogError("InGameBuildingsSet '{}': the set holds {} buildings instead of {}; the choice is "

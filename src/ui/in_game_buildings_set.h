@@ -6,6 +6,7 @@
 #include "buildings/building_set_service.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "ui/i_player_game_set_controller.h"
 
 namespace Torvane::Engine {
 class Text;
@@ -24,16 +25,6 @@ namespace Torvane {
 class InGameBuildingButton;
 class PlayerGameSet;
 class RaceChosenEvent;
-
-/// What the set's slots ask of the keeper of the player's set across scenes (the
-/// PlayerGameSetController of the launch objects, global registry).
-class IPlayerGameSetController {
-public:
-    virtual ~IPlayerGameSetController() = default;
-    virtual void SetGameSet(std::shared_ptr<PlayerGameSet> playerGameSet) = 0;
-    /// Replaces entry `index` of the player's in-game building list.
-    virtual void ChangeBuilding(Config::BaseBuildingConfig* config, int index) = 0;
-};
 
 /// The main menu's three slots of the buildings the user takes into battle. A card dropped
 /// on a slot replaces that slot's building, unless the building is already in the set; the

@@ -32,14 +32,14 @@ public:
             immortals[i].SetAssetIdentity("Immortals" + std::to_string(i), "BarracksConfig");
         }
     }
-    std::vector<BaseBuildingConfig*> GetStandartBuildings(Race race) override {
+    std::vector<BaseBuildingConfig*> GetStandartBuildings(Race race) const override {
         auto& list = race == Race::Kingdom ? kingdom : immortals;
         std::vector<BaseBuildingConfig*> out;
         for (auto& b : list) out.push_back(&b);
         return out;
     }
-    std::array<BaseBuildingConfig, 5> kingdom;
-    std::array<BaseBuildingConfig, 5> immortals;
+    mutable std::array<BaseBuildingConfig, 5> kingdom;  // handed out as the game hands out its assets
+    mutable std::array<BaseBuildingConfig, 5> immortals;
 };
 
 /// The race service as the global registry holds it.

@@ -48,9 +48,9 @@ struct MenuState : Core::State::AppState {
 // The race service as the slots see it: the user's set and each race's standard buildings.
 class FakeRaceService : public Behaviour, public IRaceService, public IStandartBuildingsProvider {
 public:
-    std::shared_ptr<PlayerGameSet> GetUserGameSet() override { return userGameSet; }
+    std::shared_ptr<PlayerGameSet> GetUserGameSet() const override { return userGameSet; }
     bool IsChanged() const override { return isChanged; }
-    std::vector<BaseBuildingConfig*> GetStandartBuildings(Race race) override {
+    std::vector<BaseBuildingConfig*> GetStandartBuildings(Race race) const override {
         return race == Race::Kingdom ? kingdom : immortals;
     }
 
@@ -63,7 +63,9 @@ public:
 class FakeGameSetKeeper : public Behaviour, public IPlayerGameSetController {
 public:
     void SetGameSet(std::shared_ptr<PlayerGameSet> set) override { gameSets.push_back(std::move(set)); }
-    void ChangeBuilding(BaseBuildingConfig* config, int index) override { changes.push_back({config, index}); }
+    void ChangeBuilding(BaseBuildingConfig* config, std::size_t index) override {
+        changes.push_back({config, static_cast<int>(index)});
+    }
 
     std::vector<std::shared_ptr<PlayerGameSet>> gameSets;
     std::vector<std::pair<BaseBuildingConfig*, int>> changes;
