@@ -1,6 +1,5 @@
 #include "buildings/building_set_service.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 

@@ -137,7 +137,8 @@ Engine::Routine Castle::UpdateTarget() {
 
 void Castle::Attack(IDamageable& target) {
     if (!projectileConfig) {
-        Engine::Debug::LogError("Castle \"{}\": the template sets no projectileConfig; the castle cannot shoot", name());
+        Engine::Debug::LogError("Castle \"{}\": the template sets no projectileConfig; the castle cannot shoot",
+                                name());
         return;
     }
     auto* projectile = projectileConfig->CreateAs<Projectiles::Projectile>();

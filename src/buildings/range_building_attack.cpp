@@ -28,8 +28,8 @@ void RangeBuildingAttack::OnDestroy() {
 void RangeBuildingAttack::Attack(IDamageable& target) {
     const int level = Level();
     if (level < 1 || static_cast<std::size_t>(level) > projectileConfigs.size() || !projectileConfigs[level - 1]) {
-        Engine::Debug::LogError("Tower \"{}\": RangeBuildingAttack.projectileConfigs has no entry for level {}; no shot",
-                                name(), level);
+        Engine::Debug::LogError(
+            "Tower \"{}\": RangeBuildingAttack.projectileConfigs has no entry for level {}; no shot", name(), level);
         return;
     }
     auto* projectile = projectileConfigs[static_cast<std::size_t>(level - 1)]->CreateAs<Projectiles::Projectile>();

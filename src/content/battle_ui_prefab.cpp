@@ -20,6 +20,7 @@
 #include "player/gold_text.h"
 #include "player/mana_bar.h"
 #include "player/not_enogh_text.h"
+#include "ui/building_levls_sprite_holder.h"
 #include "ui/building_limit_popup.h"
 #include "ui/building_limit_ui.h"
 #include "ui/building_upgrade_button.h"
@@ -85,7 +86,8 @@ GameObject& Child(GameObject& parent, const char* name) {
     return child;
 }
 
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {}, Vector2 pivot = {0.5f, 0.5f}) {
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {},
+                     Vector2 pivot = {0.5f, 0.5f}) {
     auto* rect = dynamic_cast<RectTransform*>(&object.transform());
     if (!rect) rect = &object.AddComponent<RectTransform>();
     rect->SetAnchors(anchor);
@@ -226,7 +228,8 @@ void BuildUpgradePanel(GameObject& root) {
     auto& panel = panelObject.AddComponent<UI::BuildingUpgradePanel>();
     panel.layoutGroup = &layout;
     panel.paddingLeftWhenOne = BattleUIPrefab::kPaddingLeftWhenOne;
-    for (int i = 0; i < BattleUIPrefab::kUpgradeSlots; ++i) panel.buildingUpgradeButtons.emplace_back(&BuildUpgradeSlot(row, i));
+    for (int i = 0; i < BattleUIPrefab::kUpgradeSlots; ++i)
+        panel.buildingUpgradeButtons.emplace_back(&BuildUpgradeSlot(row, i));
 
     Image& removeImage = AddImage(panelObject, "RemoveButton", kRemoveSprite, {1.0f, 0.5f}, {90.0f, 90.0f},
                                   {-60.0f, 0.0f}, true);
@@ -255,8 +258,10 @@ void BuildHud(GameObject& root, const BattleUIPrefab::Options& options) {
     mana.progressBar = &fill;
     mana.manaBase = &base;
     mana.playerController = options.playerController;
-    mana.barSprites = {Engine::SpriteRegistry::Find(kManaFillSprite), Engine::SpriteRegistry::Find(kManaFillEmptySprite)};
-    mana.baseSprites = {Engine::SpriteRegistry::Find(kManaBaseSprite), Engine::SpriteRegistry::Find(kManaBaseEmptySprite)};
+    mana.barSprites = {Engine::SpriteRegistry::Find(kManaFillSprite),
+                       Engine::SpriteRegistry::Find(kManaFillEmptySprite)};
+    mana.baseSprites = {Engine::SpriteRegistry::Find(kManaBaseSprite),
+                        Engine::SpriteRegistry::Find(kManaBaseEmptySprite)};
 
     GameObject& limitObject = Child(root, "BuildingLimit");
     Place(limitObject, {1.0f, 1.0f}, {160.0f, 48.0f}, {-100.0f, -40.0f});
@@ -297,6 +302,10 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
     ui.buldingsHodler = &barRect;
     ui.buildingBtnTemplate = BattleUIPrefab::BuildButtonTemplate();
     root.AddComponent<UI::PopupManager>();
+    auto& crowns = root.AddComponent<BuildingLevlsSpriteHolder>();
+    crowns.crownOn = Engine::SpriteRegistry::Find(kCrownOnSprite);
+    crowns.crownOff = Engine::SpriteRegistry::Find(kCrownOffSprite);
+    crowns.bigCrown = Engine::SpriteRegistry::Find(kCrownOnSprite);
 }
 
 }  // namespace
@@ -322,7 +331,8 @@ void BattleUIPrefab::RegisterSprites() {
     Register(Make(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
     Register(Make(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {}, {32.0f, 32.0f}));
     Register(Make(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L", {56.0f, 56.0f}));
-    Register(Make(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X", {90.0f, 90.0f}));
+    Register(Make(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
+                  {90.0f, 90.0f}));
     Register(Make(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
                   {600.0f, 60.0f}));
     Register(Make(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));

@@ -21,7 +21,8 @@ class RectTransform;
 namespace Torvane::Content {
 
 /// The battle interface template: an overlay canvas whose root carries the GameUIBehavior
-/// (with its UILayout) and a PopupManager, holding
+/// (with its UILayout), a PopupManager and the crown sprites (BuildingLevlsSpriteHolder),
+/// holding
 /// - the build bar (its buttons come from BuildButtonTemplate: icon, name, price);
 /// - the user's gold label (GoldText), the mana bar (ManaBar) and the building-limit label;
 /// - the upgrade panel (hidden) with kUpgradeSlots slots and the remove button;

@@ -70,7 +70,11 @@ void InGameBuildingButton::Apply(Torvane::Config::BaseBuildingConfig* newConfig)
     SetBuildingRemovedEvent removed(config);
     EventBusController::I().Bus().Publish(removed);
     config = newConfig;
-    if (!config) return;
+    if (!config) {
+        if (Engine::Image* image = buildingImage.Get()) image->sprite = nullptr;
+        if (Engine::Text* label = incomeText.Get()) label->SetText("");
+        return;
+    }
 
     IRaceService* races = FindRaceService();
     const auto set = races ? races->GetUserGameSet() : nullptr;

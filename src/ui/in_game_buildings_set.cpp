@@ -78,10 +78,13 @@ void InGameBuildingsSet::TakeGameSet(std::shared_ptr<Torvane::PlayerGameSet> set
         Engine::Debug::LogError("InGameBuildingsSet '{}': no PlayerGameSetController in the global registry; the "
                                 "battle will not see this set",
                                 name());
-    const std::size_t slots = std::min({buildingButtons.size(), inGameBuildingSet.size(),
-                                        static_cast<std::size_t>(std::max(numOfBuildingsInGame, 0))});
+    // A stored index the race's list no longer has leaves its slot empty rather than
+    // showing the previous race's building.
+    const std::size_t slots =
+        std::min(buildingButtons.size(), static_cast<std::size_t>(std::max(numOfBuildingsInGame, 0)));
     for (std::size_t i = 0; i < slots; ++i)
-        if (InGameBuildingButton* slot = buildingButtons[i].Get()) slot->ChangeBuilding(inGameBuildingSet[i]);
+        if (InGameBuildingButton* slot = buildingButtons[i].Get())
+            slot->ChangeBuilding(i < inGameBuildingSet.size() ? inGameBuildingSet[i] : nullptr);
 }
 
 void InGameBuildingsSet::OnRaceChosen(const RaceChosenEvent& event) {
@@ -107,15 +110,27 @@ void InGameBuildingsSet::OnBuildingAdded(const BuildingAddedToSetEvent& event) {
     if (std::find(inGameBuildingSet.begin(), inGameBuildingSet.end(), event.buildingConfig) != inGameBuildingSet.end())
         return;
     const int index = IndexOf(active);
-    if (index < 0 || static_cast<std::size_t>(index) >= inGameBuildingSet.size()) {
+    if (index < 0) {
         Engine::Debug::LogError("InGameBuildingsSet '{}': the active slot is not one of buildingButtons", name());
+        return;
+    }
+    if (static_cast<std::size_t>(index) >= inGameBuildingSet.size()) {
+        Engine::Debug::LogError("InGameBuildingsSet '{}': slot {} has no entry in the set of {} buildings", name(),
+                                index, inGameBuildingSet.size());
         return;
     }
     active->ChangeBuilding(event.buildingConfig);
     inGameBuildingSet[static_cast<std::size_t>(index)] = event.buildingConfig;
     if (playerGameSet) playerGameSet->SetIngameBuildingSet(inGameBuildingSet);
     if (auto* keeper = GlobalManager<IPlayerGameSetController>()) keeper->ChangeBuilding(event.buildingConfig, index);
-    if (playerGameSet) buildingSetService.SetInGameBuildingConfigs(inGameBuildingSet, playerGameSet->Race());
+    if (!playerGameSet) return;
+    if (inGameBuildingSet.size() < static_cast<std::size_t>(numOfBuildingsInGame)) {
+        Engine::Debug::LogError("InGameBuildingsSet '{}': the set holds {} buildings instead of {}; the choice is "
+                                "kept for this session but not stored",
+                                name(), inGameBuildingSet.size(), numOfBuildingsInGame);
+        return;
+    }
+    buildingSetService.SetInGameBuildingConfigs(inGameBuildingSet, playerGameSet->Race());
 }
 
 int InGameBuildingsSet::IndexOf(const InGameBuildingButton* button) const {

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "buildings/building.h"
+#include "buildings/building_behavior.h"
+#include "buildings/castle.h"
 #include "core/events_bus/event_bus_controller.h"
+#include "core/events_bus/events/building_destroyed_event.h"
+#include "core/events_bus/events/building_placed_event.h"
+#include "core/events_bus/events/castle_build_event.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/state/app_state_controller.h"
@@ -13,6 +19,8 @@
 namespace Torvane {
 
 using Core::EventsBus::EventBusController;
+using Core::EventsBus::Events::BuildingPlacedEvent;
+using Core::EventsBus::Events::CastleBuildEvent;
 using Core::EventsBus::Events::UnitSpawnedEvent;
 
 const UnitGrid& UnitManager::IndexedList::Current() {
@@ -104,12 +112,18 @@ void UnitManager::Awake() {
     auto& bus = EventBusController::I().Bus();
     bus.Subscribe<UnitSpawnedEvent>(Engine::Delegate(this, &UnitManager::OnUnitSpawned));
     bus.Subscribe<UnitDiedEvent>(Engine::Delegate(this, &UnitManager::OnUnitDied));
+    bus.Subscribe<BuildingPlacedEvent>(Engine::Delegate(this, &UnitManager::OnBuildingPlaced));
+    bus.Subscribe<BuildingDestroyedEvent>(Engine::Delegate(this, &UnitManager::OnBuildingDestroyed));
+    bus.Subscribe<CastleBuildEvent>(Engine::Delegate(this, &UnitManager::OnCastleBuilt));
 }
 
 void UnitManager::OnDestroy() {
     auto& bus = EventBusController::I().Bus();
     bus.Unsubscribe<UnitSpawnedEvent>(Engine::Delegate(this, &UnitManager::OnUnitSpawned));
     bus.Unsubscribe<UnitDiedEvent>(Engine::Delegate(this, &UnitManager::OnUnitDied));
+    bus.Unsubscribe<BuildingPlacedEvent>(Engine::Delegate(this, &UnitManager::OnBuildingPlaced));
+    bus.Unsubscribe<BuildingDestroyedEvent>(Engine::Delegate(this, &UnitManager::OnBuildingDestroyed));
+    bus.Unsubscribe<CastleBuildEvent>(Engine::Delegate(this, &UnitManager::OnCastleBuilt));
 }
 
 void UnitManager::OnUnitSpawned(const UnitSpawnedEvent& spawned) {
@@ -126,6 +140,22 @@ void UnitManager::OnUnitSpawned(const UnitSpawnedEvent& spawned) {
 void UnitManager::OnUnitDied(const UnitDiedEvent& died) {
     if (!died.Unit) return;
     if (IDamageable* damageable = died.Unit->DamageBehaviour()) OwnUnits(died.Unit->Team()).Remove(*damageable);
+}
+
+void UnitManager::OnBuildingPlaced(const BuildingPlacedEvent& placed) {
+    Building* building = placed.behavior ? placed.behavior->Building() : nullptr;
+    if (IDamageable* damageable = building ? building->Damageable() : nullptr) AddBuilding(*damageable);
+}
+
+void UnitManager::OnBuildingDestroyed(const BuildingDestroyedEvent& destroyed) {
+    if (IDamageable* damageable = destroyed.building ? destroyed.building->Damageable() : nullptr)
+        RemoveBuilding(*damageable);
+}
+
+// A fallen castle stays listed, as a building stays until it is destroyed; its Alive answers
+// false, so the controllers drop it.
+void UnitManager::OnCastleBuilt(const CastleBuildEvent& built) {
+    if (built.castle) AddBuilding(*built.castle);
 }
 
 }  // namespace Torvane

@@ -11,11 +11,14 @@
 
 namespace Torvane::Core::EventsBus::Events {
 class UnitSpawnedEvent;
+class BuildingPlacedEvent;
+class CastleBuildEvent;
 }
 
 namespace Torvane {
 
 class UnitDiedEvent;
+class BuildingDestroyedEvent;
 
 /// The match's registry of living units and standing buildings (castles included) per side,
 /// filled from the spawn and death events. Queries take the asking side and answer targets of
@@ -74,6 +77,9 @@ private:
 
     void OnUnitSpawned(const Core::EventsBus::Events::UnitSpawnedEvent& spawned);
     void OnUnitDied(const UnitDiedEvent& died);
+    void OnBuildingPlaced(const Core::EventsBus::Events::BuildingPlacedEvent& placed);
+    void OnBuildingDestroyed(const BuildingDestroyedEvent& destroyed);
+    void OnCastleBuilt(const Core::EventsBus::Events::CastleBuildEvent& built);
 
     // Queries are const for their callers; the grids they refresh are a cache.
     mutable IndexedList westUnits;

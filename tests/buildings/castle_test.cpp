@@ -4,6 +4,7 @@
 
 #include "buildings/building_fixture.h"
 #include "buildings/building_stats.h"
+#include "core/events_bus/events/castle_build_event.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
 #include "data/base_castle_config.h"
 #include "data/projectile_config.h"
@@ -12,6 +13,7 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "projectiles/projectile.h"
+#include "units/unit_manager.h"
 
 namespace Torvane {
 namespace {
@@ -108,6 +110,15 @@ protected:
     int ticks = 0;
     std::vector<Castle*> fallen;
 };
+
+TEST_F(CastleTest, ABuiltCastleIsATargetOfTheOtherSide) {
+    auto& registry = Engine::World::CreateGameObject("UnitManager").AddComponent<UnitManager>();
+    Castle& castle = MakeCastle(Team::Team1, {-40, 0, 0});
+    Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::CastleBuildEvent(castle));
+    EXPECT_EQ(registry.WestBuildingsCount(), 1);
+    EXPECT_EQ(registry.GetClossestBuilding({-35, 0, 0}, 20.0f, Team::Team2), &castle);
+    EXPECT_EQ(registry.GetClossestBuilding({-35, 0, 0}, 20.0f, Team::Team1), nullptr);
+}
 
 TEST_F(CastleTest, InitTakesHitPointsSideAndLookFromTheWarleader) {
     Castle& castle = MakeCastle();
@@ -384,6 +395,16 @@ TEST_F(CastleTest, ANonPositiveIncomePeriodIsLoggedAndPaysNothing) {
     Step(10);
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(log.HasError("MoneyGainSpeed"));
+}
+
+TEST_F(CastleTest, ANegativeAttackIntervalReloadsAtOnce) {
+    warleader.CastleAttackSpeed = -1.0f;
+    Castle& castle = MakeCastle();
+    Enemy({5, 0, 0});
+    UntilShot(castle);
+    castle.Freeze();
+    Step(2);
+    EXPECT_TRUE(castle.ReadyToAttack());
 }
 
 TEST_F(CastleTest, ACastleWithoutAProjectileLogsAndHoldsItsFire) {

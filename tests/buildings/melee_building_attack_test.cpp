@@ -69,7 +69,8 @@ TEST_P(MeleeStrikeAreaTest, HitsEnemyGroundUnitsWithinTwoOfTheTargetInTheGroundP
 
 INSTANTIATE_TEST_SUITE_P(
     Neighbours, MeleeStrikeAreaTest,
-    ::testing::Values(StrikeCase{{1.0f, 0, 0}, Team::Team2, false, true}, StrikeCase{{0, 0, 2.0f}, Team::Team2, false, true},
+    ::testing::Values(StrikeCase{{1.0f, 0, 0}, Team::Team2, false, true},
+                      StrikeCase{{0, 0, 2.0f}, Team::Team2, false, true},
                       StrikeCase{{0, 0, 2.05f}, Team::Team2, false, false},
                       StrikeCase{{0, 5.0f, 1.0f}, Team::Team2, false, true},  // height does not count
                       StrikeCase{{1.0f, 0, 0}, Team::Team2, true, false},     // air units are never hit

@@ -26,6 +26,7 @@
 #include "player/player_stats.h"
 #include "support/paths.h"
 #include "ui/battle_ui_fixture.h"
+#include "ui/building_levls_sprite_holder.h"
 #include "ui/building_limit_ui.h"
 #include "ui/building_upgrade_button.h"
 #include "ui/building_upgrade_panel.h"
@@ -130,6 +131,15 @@ TEST_F(BattleUIPrefabTest, ThePopupManagerHandsOutTheHiddenUpgradePanelWithItsSl
     }
     EXPECT_NE(panel->destroyBuildingButton.Get(), nullptr);
     EXPECT_NE(panel->layoutGroup.Get(), nullptr);
+}
+
+TEST_F(BattleUIPrefabTest, TheCrownSpritesAreInTheBattlesRegistry) {
+    GameObject& root = Build();
+    auto* crowns = controller->CurrentState()->GetManagerHolder().GetManager<BuildingLevlsSpriteHolder>();
+    ASSERT_NE(crowns, nullptr);
+    EXPECT_EQ(crowns, root.GetComponent<BuildingLevlsSpriteHolder>());
+    EXPECT_NE(crowns->crownOn, nullptr);
+    EXPECT_NE(crowns->crownOff, nullptr);
 }
 
 TEST_F(BattleUIPrefabTest, TheSlotsCoverEveryShippedUpgradeChoice) {

@@ -43,7 +43,8 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        controller = &Engine::World::CreateGameObject("AppStateController").AddComponent<Core::State::AppStateController>();
+        controller = &Engine::World::CreateGameObject("AppStateController")
+                          .AddComponent<Core::State::AppStateController>();
         controller->ChangeState(std::make_unique<BattleState>());
         context = &Engine::World::CreateGameObject("GameContext").AddComponent<GameContext>();
         Warleaders::WarleaderStats stats;

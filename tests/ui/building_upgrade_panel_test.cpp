@@ -32,7 +32,8 @@ protected:
         panel = root.GetComponentInChildren<Panel>(true);
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->buildingUpgradeButtons.size(), 3u);
-        panel->OnBuildingUpgradeClicked.Subscribe(Delegate<void(int)>(this, [this](int i) { upgradeClicks.push_back(i); }));
+        panel->OnBuildingUpgradeClicked.Subscribe(
+            Delegate<void(int)>(this, [this](int i) { upgradeClicks.push_back(i); }));
         panel->OnBuildingRemoveClicked.Subscribe(Delegate<void()>(this, [this] { ++removeClicks; }));
     }
 

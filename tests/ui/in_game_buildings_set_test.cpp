@@ -15,6 +15,7 @@
 #include "data/base_building_config.h"
 #include "data/race_config.h"
 #include "engine/canvas.h"
+#include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/input.h"
@@ -249,6 +250,25 @@ TEST_F(InGameBuildingsSetTest, AnImmortalsUserSeesTheImmortalsSetIcons) {
     races->userGameSet = std::make_shared<PlayerGameSet>(Race::Immortals, nullptr, nullptr);
     BuildMenu();
     EXPECT_EQ(SlotAt(0).buildingImage->sprite, SpriteRegistry::Find("Test/SetIcon/Immortals0/Immortals"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InGameBuildingsSetTest, AStoredIndexTheListNoLongerHasLeavesItsSlotEmptyAndTheSetUnstored) {
+    Store(R"({"indexes":[0,1,9]})");
+    BuildMenu();
+    EXPECT_EQ(Shown(), (std::vector<BaseBuildingConfig*>{kingdom[0].get(), kingdom[1].get(), nullptr}));
+    EXPECT_EQ(SlotAt(2).incomeText->text(), "");
+
+    LogCapture capture;
+    HoverSlot(0);
+    Drop(*kingdom[4]);  // would need three buildings to be stored
+    Step(2);
+    EXPECT_EQ(SlotAt(0).Config(), kingdom[4].get());
+    EXPECT_TRUE(capture.HasError("not stored"));
+    EXPECT_EQ(PlayerPrefs::GetString("KingdomBuildingIndexes"), R"({"indexes":[0,1,9]})");
 }
 
 }  // namespace
