@@ -61,7 +61,8 @@ void CursorBuilder::Start() {
 
 void CursorBuilder::OnDestroy() {
     Lock();
-    if (subscribed) Bus().Unsubscribe<Events::BuildingChosenEvent>(Engine::Delegate(this, &CursorBuilder::OnBuildingChosen));
+    if (subscribed)
+        Bus().Unsubscribe<Events::BuildingChosenEvent>(Engine::Delegate(this, &CursorBuilder::OnBuildingChosen));
 }
 
 void CursorBuilder::Unlock() { blocked = false; }
@@ -207,9 +208,10 @@ GoldManager* CursorBuilder::FindGoldManager() {
     if (GoldManager* gold = goldManager.Get()) return gold;
     if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<GoldManager>();
     if (!goldManager)
-        Engine::Debug::LogError("CursorBuilder '{}': no GoldManager in the battle's registry; the building in hand "
-                                "cannot be paid for",
-                                name());
+        Engine::Debug::LogError(
+            "CursorBuilder '{}': no GoldManager in the battle's registry; the building in hand "
+            "cannot be paid for",
+            name());
     return goldManager.Get();
 }
 

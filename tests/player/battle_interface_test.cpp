@@ -23,7 +23,7 @@ class BattleInterfaceTest : public Testing::BattleInputFixture {
 protected:
     void SetUp() override {
         BattleInputFixture::SetUp();
-        bar->SetActive(false);  // the stand-in bar makes way for the real one
+        bar->SetActive(false);                             // the stand-in bar makes way for the real one
         config.buildingType = Config::BuildingType::Tent;  // opened from the start
         progress.Innitialize(Warleaders::WarleadersConfigLoader::LoadShipped());
         Core::State::AppStateController::I()->GlobalManagerHolder().AddManager(&progress);
