@@ -116,7 +116,11 @@ int CursorBuilder::Price() const {
 
 void CursorBuilder::FollowPointer() {
     BuildingBehavior* holding = buildingBehavior.Get();
-    if (!PointerOverUI()) wasOutside = true;
+    // The ground under the interface is building area too; a building that followed the
+    // press on a build button would stand under it, and a later tap off the building area
+    // would place it there.
+    if (PointerOverUI()) return;
+    wasOutside = true;
     Engine::Camera* camera = cam.Get();
     if (!camera) return;
     ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
