@@ -21,7 +21,6 @@
 #include "ui/building_upgrade_panel.h"
 #include "ui/popup_manager.h"
 
-
 namespace Torvane::Core {
 
 namespace {
@@ -45,7 +44,8 @@ void BuildingUpgradeAbility::Start() {
     }
     Bus().Subscribe<Events::GameEndEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnGameEnd));
     Bus().Subscribe<Events::BuildingClickedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingSelected));
-    Bus().Subscribe<Events::BuildingDeselectedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingDeselected));
+    Bus().Subscribe<Events::BuildingDeselectedEvent>(
+        Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingDeselected));
     Bus().Subscribe<Events::BuildingUpgradedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgraded));
     subscribed = true;
 }
@@ -53,10 +53,12 @@ void BuildingUpgradeAbility::Start() {
 void BuildingUpgradeAbility::OnDestroy() {
     if (!subscribed) return;
     Bus().Unsubscribe<Events::GameEndEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnGameEnd));
-    Bus().Unsubscribe<Events::BuildingClickedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingSelected));
+    Bus().Unsubscribe<Events::BuildingClickedEvent>(
+        Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingSelected));
     Bus().Unsubscribe<Events::BuildingDeselectedEvent>(
         Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingDeselected));
-    Bus().Unsubscribe<Events::BuildingUpgradedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgraded));
+    Bus().Unsubscribe<Events::BuildingUpgradedEvent>(
+        Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgraded));
 }
 
 void BuildingUpgradeAbility::Update() {
@@ -83,8 +85,10 @@ void BuildingUpgradeAbility::OpenUpgradePanel(BuildingBehavior& behavior) {
     ShowUpgrades(*building);
     if (upgradePanelOpened) return;
     if (UI::BuildingUpgradePanel* panel = Panel()) {
-        panel->OnBuildingUpgradeClicked.Subscribe(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
-        panel->OnBuildingRemoveClicked.Subscribe(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
+        panel->OnBuildingUpgradeClicked.Subscribe(
+            Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
+        panel->OnBuildingRemoveClicked.Subscribe(
+            Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
         panel->Show();
     }
     upgradePanelOpened = true;
@@ -111,7 +115,8 @@ void BuildingUpgradeAbility::CloseUpgradePanel() {
     if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) {
         panel->OnBuildingUpgradeClicked.Unsubscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
-        panel->OnBuildingRemoveClicked.Unsubscribe(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
+        panel->OnBuildingRemoveClicked.Unsubscribe(
+            Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
         panel->Close();
     }
     upgradePanelOpened = false;
@@ -177,9 +182,10 @@ std::vector<Warleaders::UserUnitAsset> BuildingUpgradeAbility::UserUnits() const
     const auto* progress =
         controller ? controller->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
     if (!progress) {
-        Engine::Debug::LogError("BuildingUpgradeAbility '{}': no UserProgressController in the global registry; "
-                                "upgrades that produce units are offered as locked",
-                                name());
+        Engine::Debug::LogError(
+            "BuildingUpgradeAbility '{}': no UserProgressController in the global registry; "
+            "upgrades that produce units are offered as locked",
+            name());
         return {};
     }
     return progress->GetUserUnits();
@@ -187,7 +193,8 @@ std::vector<Warleaders::UserUnitAsset> BuildingUpgradeAbility::UserUnits() const
 
 UI::BuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
     if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) return panel;
-    if (UI::PopupManager* popups = popupManager.Get()) buildingUpgradePanel = popups->GetPopup<UI::BuildingUpgradePanel>();
+    if (UI::PopupManager* popups = popupManager.Get())
+        buildingUpgradePanel = popups->GetPopup<UI::BuildingUpgradePanel>();
     if (!buildingUpgradePanel)
         Engine::Debug::LogError("BuildingUpgradeAbility '{}': the popup manager has no BuildingUpgradePanel", name());
     return buildingUpgradePanel.Get();

@@ -61,9 +61,10 @@ public:
     void CloseUpgradePanel();
 
     /// A level is available when it produces no unit, or the user owns its unit's type.
-    static bool IsAvailable(const Config::BuildingUpgradeNode& node, const std::vector<Warleaders::UserUnitAsset>& userUnits);
+    static bool IsAvailable(const Config::BuildingUpgradeNode& node,
+                            const std::vector<Warleaders::UserUnitAsset>& userUnits);
     /// Per child of the building's current level, in child order: whether the panel offers
-    /// it. None is while the building's updates are blocked.
+    /// it; all false while the building's updates are blocked.
     std::vector<bool> Availability(const Building& building) const;
 
     bool Locked() const { return locked; }

@@ -25,8 +25,8 @@ public:
 
     // Editor fields.
     Engine::Ref<Engine::Camera> Camera;
-    Engine::Ref<Engine::Transform> camTr;             // what is moved
-    const CameraMoverSettings* settings = nullptr;    // not read: the debug speed screen reads it
+    Engine::Ref<Engine::Transform> camTr;           // what is moved
+    const CameraMoverSettings* settings = nullptr;  // not read: the debug speed screen reads it
     /// When set, the mover follows the pointer instead of Lock and Unlock: it stands still
     /// while the pointer is over the interface and may move otherwise.
     Engine::Ref<UserController> userController;

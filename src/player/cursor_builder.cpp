@@ -61,7 +61,8 @@ void CursorBuilder::Start() {
 
 void CursorBuilder::OnDestroy() {
     Lock();
-    if (subscribed) Bus().Unsubscribe<Events::BuildingChosenEvent>(Engine::Delegate(this, &CursorBuilder::OnBuildingChosen));
+    if (subscribed)
+        Bus().Unsubscribe<Events::BuildingChosenEvent>(Engine::Delegate(this, &CursorBuilder::OnBuildingChosen));
 }
 
 void CursorBuilder::Unlock() { blocked = false; }
@@ -115,7 +116,11 @@ int CursorBuilder::Price() const {
 
 void CursorBuilder::FollowPointer() {
     BuildingBehavior* holding = buildingBehavior.Get();
-    if (!PointerOverUI()) wasOutside = true;
+    // The ground under the interface is building area too; a building that followed the
+    // press on a build button would stand under it, and a later tap off the building area
+    // would place it there.
+    if (PointerOverUI()) return;
+    wasOutside = true;
     Engine::Camera* camera = cam.Get();
     if (!camera) return;
     ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
@@ -207,9 +212,10 @@ GoldManager* CursorBuilder::FindGoldManager() {
     if (GoldManager* gold = goldManager.Get()) return gold;
     if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<GoldManager>();
     if (!goldManager)
-        Engine::Debug::LogError("CursorBuilder '{}': no GoldManager in the battle's registry; the building in hand "
-                                "cannot be paid for",
-                                name());
+        Engine::Debug::LogError(
+            "CursorBuilder '{}': no GoldManager in the battle's registry; the building in hand "
+            "cannot be paid for",
+            name());
     return goldManager.Get();
 }
 

@@ -38,8 +38,8 @@ public:
     // Editor fields.
     Torvane::Team team = Torvane::Team::Team1;
     Engine::Ref<Engine::Camera> cam;
-    Engine::LayerMask buildingAreaLayer;                // the ground where buildings may stand
-    Engine::Ref<UserController> userController;         // the interface hit test
+    Engine::LayerMask buildingAreaLayer;                     // the ground where buildings may stand
+    Engine::Ref<UserController> userController;              // the interface hit test
     Engine::Ref<Engine::GameObject> buildingAreaHightlight;  // marks the allowed area while holding
 
     static constexpr float kRayLength = 100.0f;

@@ -39,7 +39,6 @@
 #include "units/unit.h"
 #include "units/unit_stats.h"
 
-
 namespace Torvane {
 
 namespace {
@@ -70,9 +69,10 @@ void UserController::Awake() {
         if (const Warleaders::Warleader* warleader = UserWarleader())
             stats->Init(warleader->WarleadersStats());
         else
-            Engine::Debug::LogError("UserController '{}': the game set has no user warleader (userGameSet); the "
-                                    "mana stays as the scene set it",
-                                    name());
+            Engine::Debug::LogError(
+                "UserController '{}': the game set has no user warleader (userGameSet); the "
+                "mana stays as the scene set it",
+                name());
         if (gameUIHolder) stats->gameUIHolder = gameUIHolder;
     }
 }
@@ -100,8 +100,7 @@ void UserController::OnDestroy() {
 
 void UserController::Init(const PlayerGameSet& playerSet) { Init(playerSet, playerSet.IngameBuildingSet()); }
 
-void UserController::Init(const PlayerGameSet& playerSet,
-                          const std::vector<Config::BaseBuildingConfig*>& buildingSet) {
+void UserController::Init(const PlayerGameSet& playerSet, const std::vector<Config::BaseBuildingConfig*>& buildingSet) {
     InitUI(buildingSet);
     if (const CastleConfig* castle = playerSet.CastleConfig())
         CreateCastle(*castle);
@@ -113,7 +112,8 @@ void UserController::Init(const PlayerGameSet& playerSet,
 void UserController::InitUI(const std::vector<Config::BaseBuildingConfig*>& buildingSet) {
     if (!gameUI) {
         if (gameUILayoutTemplate.empty()) {
-            Engine::Debug::LogError("UserController '{}': no gameUILayoutTemplate; the battle has no interface", name());
+            Engine::Debug::LogError("UserController '{}': no gameUILayoutTemplate; the battle has no interface",
+                                    name());
             return;
         }
         Engine::GameObject& ui = Engine::World::Instantiate(gameUILayoutTemplate, gameUIHolder.Get());
@@ -132,20 +132,23 @@ Castle* UserController::CreateCastle(const CastleConfig& castleConfig) {
     CastlesPosProvider* places = castlesPosProvider.Get();
     if (!places) places = CastlesPosProvider::I();
     if (!places || !places->userCastlePos) {
-        Engine::Debug::LogError("UserController '{}': no CastlesPosProvider with a userCastlePos; castle {} is not built",
-                                name(), castleConfig.assetName());
+        Engine::Debug::LogError(
+            "UserController '{}': no CastlesPosProvider with a userCastlePos; castle {} is not built", name(),
+            castleConfig.assetName());
         return nullptr;
     }
-    auto* castle = Config::InstantiateTemplate<Castle>(castleConfig.templatePrefab, Config::DescribeAsset(castleConfig));
+    auto* castle =
+        Config::InstantiateTemplate<Castle>(castleConfig.templatePrefab, Config::DescribeAsset(castleConfig));
     if (!castle) return nullptr;
     castle->transform().SetPosition(places->userCastlePos->position());
     castle->gameObject().SetLayer(static_cast<int>(Torvane::Team::Team1));
     if (const Warleaders::Warleader* warleader = UserWarleader()) {
         castle->Init(castleConfig, warleader->WarleadersStats());
     } else {
-        Engine::Debug::LogError("UserController '{}': the game set has no user warleader (userGameSet); castle {} "
-                                "stands with no statistics",
-                                name(), castleConfig.assetName());
+        Engine::Debug::LogError(
+            "UserController '{}': the game set has no user warleader (userGameSet); castle {} "
+            "stands with no statistics",
+            name(), castleConfig.assetName());
         castle->Init(castleConfig, Warleaders::WarleaderStats{});
     }
     Bus().Publish(Events::CastleBuildEvent(*castle));
@@ -174,7 +177,8 @@ void UserController::Update() {
     if (tapped.CompareTag(Engine::Tags::Building)) {
         // The computer's buildings cannot be selected.
         if (tapped.layer() != static_cast<int>(Torvane::Team::Team1)) return;
-        if (auto* behavior = tapped.GetComponentInParent<BuildingBehavior>()) Bus().Publish(Events::BuildingClickedEvent(*behavior));
+        if (auto* behavior = tapped.GetComponentInParent<BuildingBehavior>())
+            Bus().Publish(Events::BuildingClickedEvent(*behavior));
         return;
     }
     Bus().Publish(Events::BuildingDeselectedEvent());

@@ -46,11 +46,11 @@ class UserController : public PlayerController {
 public:
     // Editor fields.
     std::vector<Engine::Ref<Core::UserAbility>> abilities;
-    Engine::Prefab gameUILayoutTemplate;              // the battle interface (a GameUIBehavior)
-    Engine::Ref<Engine::RectTransform> gameUIHolder;  // the interface and floating messages go here
+    Engine::Prefab gameUILayoutTemplate;                 // the battle interface (a GameUIBehavior)
+    Engine::Ref<Engine::RectTransform> gameUIHolder;     // the interface and floating messages go here
     Engine::Ref<CastlesPosProvider> castlesPosProvider;  // the scene's provider when unset
-    Engine::Ref<GameUI::GameUIBehavior> gameUI;       // created by Init when unset
-    Engine::Ref<Engine::Camera> cam;                  // the battle camera
+    Engine::Ref<GameUI::GameUIBehavior> gameUI;          // created by Init when unset
+    Engine::Ref<Engine::Camera> cam;                     // the battle camera
 
     static constexpr float kTapRayLength = 100.0f;
 

@@ -119,8 +119,8 @@ protected:
         user->abilities = {builder, mover};
 
         auto& bus = Core::EventsBus::EventBusController::I().Bus();
-        bus.Subscribe<Events::BuildCancelEvent>(
-            Engine::Delegate<void(const Events::BuildCancelEvent&)>([this](const Events::BuildCancelEvent&) { ++cancels; }));
+        bus.Subscribe<Events::BuildCancelEvent>(Engine::Delegate<void(const Events::BuildCancelEvent&)>(
+            [this](const Events::BuildCancelEvent&) { ++cancels; }));
         bus.Subscribe<Events::BuildingClickedEvent>(Engine::Delegate<void(const Events::BuildingClickedEvent&)>(
             [this](const Events::BuildingClickedEvent& e) { clicked.push_back(e.behavior); }));
         bus.Subscribe<Events::UnitClickedEvent>(Engine::Delegate<void(const Events::UnitClickedEvent&)>(

@@ -16,8 +16,8 @@
 namespace Torvane {
 namespace {
 
-using Engine::Vector3;
 using Core::BuildingUpgradeAbility;
+using Engine::Vector3;
 using Panel = UI::BuildingUpgradePanel;
 
 /// The upgrade dialogue in a battle: the fixture's three-level building, whose level 1 also
@@ -47,7 +47,8 @@ protected:
         panelObject.SetActive(false);
         panelObject.transform().SetParent(&popups.transform(), false);
         panel = &panelObject.AddComponent<Panel>();
-        Engine::GameObject& remove = Widget("RemoveButton", panelObject, kRemoveButton - Engine::Vector2(40, 20), {80, 40});
+        Engine::GameObject& remove =
+            Widget("RemoveButton", panelObject, kRemoveButton - Engine::Vector2(40, 20), {80, 40});
         panel->destroyBuildingButton = &remove.AddComponent<Engine::Button>();
         popups.AddComponent<UI::PopupManager>();
 
@@ -66,7 +67,8 @@ protected:
 
     std::vector<int> ShownLevels() const {
         std::vector<int> levels;
-        for (const auto& upgrade : panel->UpgradeViewModel().Upgrades) levels.push_back(upgrade.UpgradeNode.Config.Level);
+        for (const auto& upgrade : panel->UpgradeViewModel().Upgrades)
+            levels.push_back(upgrade.UpgradeNode.Config.Level);
         return levels;
     }
     std::vector<bool> ShownAvailability() const {

@@ -223,6 +223,18 @@ TEST_F(CursorBuilderTest, DraggedOntoTheEnemyHalfTheBuildingStaysAtTheEdgeOfTheO
     EXPECT_GE(p.z, -1.0f);
 }
 
+TEST_F(CursorBuilderTest, TapTheButtonThenTapTheEnemyHalfCancels) {
+    // The ground under the build bar is building area too: the building must not be left
+    // there by the press on the button.
+    SetUserGold(300);
+    source->Tap(kButton);
+    source->Tap(ScreenOf({2, 0, 8}));
+    Run();
+    EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(gold->UserGoldAmount(), 300);
+}
+
 TEST_F(CursorBuilderTest, ANewChoiceWhileHoldingDiscardsTheHeldBuilding) {
     SetUserGold(300);
     source->Tap(kButton);

@@ -107,12 +107,14 @@ TEST_F(UserControllerTest, KilledEnemyUnitsThatGiveMoneyPayTheirCost) {
         bool givesMoney;
         int gain;
     };
-    const Case cases[] = {{Torvane::Team::Team2, true, 15}, {Torvane::Team::Team2, false, 0}, {Torvane::Team::Team1, true, 0}};
+    const Case cases[] = {
+        {Torvane::Team::Team2, true, 15}, {Torvane::Team::Team2, false, 0}, {Torvane::Team::Team1, true, 0}};
     for (const Case& c : cases) {
         SetUserGold(100);
         Unit& unit = UnitAt(c.team, {0, 0, 8});
         unit.Kill(c.givesMoney);
-        EXPECT_EQ(gold->UserGoldAmount(), 100 + c.gain) << "team " << static_cast<int>(c.team) << " gives " << c.givesMoney;
+        EXPECT_EQ(gold->UserGoldAmount(), 100 + c.gain)
+            << "team " << static_cast<int>(c.team) << " gives " << c.givesMoney;
         Step(300);  // back to the pool
     }
 }
