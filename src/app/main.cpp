@@ -13,6 +13,8 @@
 #include <CLI/CLI.hpp>
 
 #include "analytics/analytics_log.h"
+#include "content/arena_scene.h"
+#include "content/battle_prefabs.h"
 #include "content/render_check_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
@@ -52,6 +54,7 @@ struct Options {
     std::string screenshot;
     bool overlay = false;
     bool benchRender = false;
+    int units = 100;  // per side, in the arena
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -73,9 +76,12 @@ int CheckData() {
     Data::DocumentCheckResult documents = Data::CheckDocuments();
     for (const std::string& line : documents.summary) std::cout << "checked: " << line << "\n";
     for (const Data::DocumentFault& fault : documents.faults) std::cout << "fault: " << fault.ToString() << "\n";
+    // The prefab names the assets use are checked against the registered templates.
+    Content::RegisterBattlePrefabs();
     Data::AssetCheckOptions options;
     options.assetsRoot = FindAssets();
     options.registerKinds = RegisterGameAssetKinds;
+    options.checkPrefabs = true;
     Data::AssetCheckResult assets = Data::CheckAssets(options);
     for (const std::string& line : assets.summary) std::cout << "checked: " << line << "\n";
     for (const Engine::AssetFault& fault : assets.faults) std::cout << "fault: " << fault.ToString() << "\n";
@@ -171,10 +177,12 @@ int Run(Options options) {
     }
 
     InstallAnalytics();
+    Content::ArenaScene::BindBattleKinds(GameAssets::I());
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
     Content::RegisterScenes();
+    Content::RegisterBattlePrefabs();
     const std::string first = options.scene.empty() ? (options.benchRender ? "RenderCheck" : "Launch") : options.scene;
     if (SceneRegistry::IndexOf(first) < 0) {
         std::string known;
@@ -211,7 +219,16 @@ int Run(Options options) {
     if (options.benchRender) {
         status = BenchRender(*game);
     } else {
-        SceneManager::LoadSceneAsync(first);
+        if (first == Content::ArenaScene::kSceneName) {
+            // The arena is entered through its state, which holds the registry its managers join.
+            Content::ArenaOptions arena;
+            arena.unitsPerSide = options.units;
+            arena.printReport = true;
+            arena.quitWhenDone = !game;
+            if (!Content::ArenaScene::Launch(arena)) return 1;
+        } else {
+            SceneManager::LoadSceneAsync(first);
+        }
         status = game ? game->Run() : RunHeadless(options);
     }
     Application::NotifyQuit();
@@ -239,6 +256,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
+    app.add_option("--units", options.units, "Units per side in the PerformanceTest arena")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
     app.add_flag("--check-data", options.checkData, "Check every shipped document and asset, print the faults, exit");
     app.add_option("--window", options.window, "Window size as WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen instead of opening a window");

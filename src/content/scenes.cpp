@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/arena_scene.h"
 #include "content/launch_scene.h"
 #include "content/render_check_scene.h"
 #include "core/state/pve_state.h"
@@ -20,8 +21,9 @@ Engine::SceneBuilder Unbuilt(std::string name) {
 void RegisterScenes() {
     if (Engine::SceneRegistry::IndexOf("Launch") >= 0) return;
     Engine::SceneRegistry::Register("Launch", BuildLaunchScene);
-    for (const char* name : {"MainMenu", "MainScene", "TutorialScene", "PerformanceTest"})
+    for (const char* name : {"MainMenu", "MainScene", "TutorialScene"})
         Engine::SceneRegistry::Register(name, Unbuilt(name));
+    Engine::SceneRegistry::Register(ArenaScene::kSceneName, ArenaScene::Build);
     for (int level = 1; level <= kCampaignLevelCount; ++level) {
         std::string name = Core::State::PVEState::SceneName(level);
         Engine::SceneRegistry::Register(name, Unbuilt(name));

@@ -23,6 +23,7 @@
 #include "data/race_set.h"
 #include "data/unit_config_data.h"
 #include "data/unit_configs_config.h"
+#include "engine/prefab_registry.h"
 #include "engine/resources.h"
 #include "engine/xml_serializer.h"
 
@@ -90,7 +91,8 @@ struct Document {
 
 class Checker {
 public:
-    Checker(const Engine::AssetDatabase& db, bool verbose) : db_(db), verbose_(verbose) {
+    Checker(const Engine::AssetDatabase& db, bool verbose, bool checkPrefabs)
+        : db_(db), verbose_(verbose), checkPrefabs_(checkPrefabs) {
         result.faults = db.faults();
     }
 
@@ -104,7 +106,10 @@ public:
         CheckBuildings();
         CheckRaces();
         CheckTalents();
-        if (verbose_) ListUnchecked();
+        if (checkPrefabs_)
+            CheckPrefabs();
+        else if (verbose_)
+            ListUnchecked();
     }
 
 private:
@@ -319,16 +324,59 @@ private:
             for (const std::string& prefab : effects->destroyEffects) Note(prefab, *effects);
     }
 
+    // Every prefab a configuration names must be registered. Building and castle templates
+    // are another task's; while no prefab of their family exists they are listed, not failed.
+    void CheckPrefabs() {
+        const std::vector<std::string> registered = Engine::PrefabRegistry::Names();
+        auto familyExists = [&](std::string_view family) {
+            return std::any_of(registered.begin(), registered.end(),
+                               [&](const std::string& name) { return name.rfind(family, 0) == 0; });
+        };
+        const bool buildingsBuilt = familyExists("Building/");
+        const bool castlesBuilt = familyExists("Castle/");
+        std::size_t named = 0, missing = 0;
+        auto require = [&](const Engine::Asset& asset, const std::string& field, const std::string& prefab,
+                           bool familyBuilt) {
+            ++named;
+            if (prefab.empty() || Engine::PrefabRegistry::Contains(prefab)) return;
+            if (!familyBuilt) {
+                result.summary.push_back(fmt::format("not yet built: prefab {} ({})", prefab, asset.assetFile()));
+                return;
+            }
+            ++missing;
+            Fault(asset, field, fmt::format("prefab \"{}\" is not registered", prefab));
+        };
+        for (const auto* unit : db_.All<BaseUnitConfig>()) require(*unit, "template", unit->templatePrefab, true);
+        for (const auto* projectile : db_.All<ProjectileConfig>())
+            require(*projectile, "template", projectile->templatePrefab, true);
+        for (const auto* effect : db_.All<EffectConfig>()) {
+            require(*effect, "baseTemplate", effect->baseTemplate, true);
+            if (const auto* own = dynamic_cast<const TemplatedEffectConfig*>(effect);
+                own && own->templatePrefab != effect->baseTemplate)
+                require(*effect, "template", own->templatePrefab, true);
+        }
+        for (const auto* effects : db_.All<DestroyEffectsConfig>())
+            for (std::size_t i = 0; i < effects->destroyEffects.size(); ++i)
+                require(*effects, fmt::format("destroyEffects[{}]", i), effects->destroyEffects[i], true);
+        for (const auto* building : db_.All<BaseBuildingConfig>())
+            require(*building, "template", building->templatePrefab, buildingsBuilt);
+        for (const auto* castle : db_.All<BaseCastleConfig>())
+            require(*castle, "template", castle->templatePrefab, castlesBuilt);
+        result.summary.push_back(fmt::format("prefabs: {} named, {} not registered, {} registered in all", named,
+                                             missing, registered.size()));
+    }
+
     const Engine::AssetDatabase& db_;
     bool verbose_;
+    bool checkPrefabs_;
     std::vector<Document> defaults_;
     std::vector<Document> overrides_;
 };
 
 }  // namespace
 
-AssetCheckResult CheckAssets(const Engine::AssetDatabase& database, bool verbose) {
-    Checker checker(database, verbose);
+AssetCheckResult CheckAssets(const Engine::AssetDatabase& database, bool verbose, bool checkPrefabs) {
+    Checker checker(database, verbose, checkPrefabs);
     checker.Run();
     return std::move(checker.result);
 }
@@ -340,7 +388,7 @@ AssetCheckResult CheckAssets(const AssetCheckOptions& options) {
     else
         RegisterAssetKinds(database);
     database.Load(options.assetsRoot);
-    return CheckAssets(database, options.verbose);
+    return CheckAssets(database, options.verbose, options.checkPrefabs);
 }
 
 }  // namespace Torvane::Data

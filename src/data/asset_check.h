@@ -15,6 +15,10 @@ struct AssetCheckOptions {
     std::filesystem::path assetsRoot = "assets";
     /// Also list what cannot be checked yet ("not checked: prefab Unit/Knight1").
     bool verbose = false;
+    /// Also check that every prefab a configuration names is registered; the caller fills
+    /// the prefab registry first. Building and castle prefabs count only once a prefab of
+    /// their family exists; until then they are listed as "not yet built".
+    bool checkPrefabs = false;
     /// Registers the kinds to load; RegisterAssetKinds when empty. Systems with kinds of their
     /// own pass a function that registers those too.
     std::function<void(Engine::AssetDatabase&)> registerKinds;
@@ -40,6 +44,6 @@ const std::vector<StatType>& RequiredStats(Config::UnitKind kind);
 /// lists every race; talents of one kind change different stats; names are unique.
 AssetCheckResult CheckAssets(const AssetCheckOptions& options = {});
 /// The same checks on a database that is already loaded (its load faults included).
-AssetCheckResult CheckAssets(const Engine::AssetDatabase& database, bool verbose = false);
+AssetCheckResult CheckAssets(const Engine::AssetDatabase& database, bool verbose = false, bool checkPrefabs = false);
 
 }  // namespace Torvane::Data

@@ -1,0 +1,15 @@
+#include "content/battle_prefabs.h"
+
+#include "content/effect_prefabs.h"
+#include "content/projectile_prefabs.h"
+#include "content/unit_prefabs.h"
+
+namespace Torvane::Content {
+
+void RegisterBattlePrefabs() {
+    ProjectilePrefabs::Register();
+    EffectPrefabs::Register();
+    UnitPrefabs::Register();
+}
+
+}  // namespace Torvane::Content
