@@ -78,7 +78,7 @@ TEST_F(AttackingBuildingTest, AFrozenTowersGunStopsFollowingItsTarget) {
 
 TEST_F(AttackingBuildingTest, PausingTheMatchFreezesTheGunButLeavesProductionAlone) {
     AttackingBuilding& tower = MakeTower(rangeConfig);
-    Testing::IdleGameController& match = StartMatch(false);
+    Testing::RigGameController& match = StartMatch(false);
     match.PauseGame();
     EXPECT_FALSE(tower.CanAttack());
     EXPECT_TRUE(AttackOf(tower).Paused());
