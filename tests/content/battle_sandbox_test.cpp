@@ -1,0 +1,184 @@
+#include "content/battle_sandbox.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "buildings/building.h"
+#include "buildings/building_behavior.h"
+#include "buildings/building_manager.h"
+#include "buildings/buildings_limit_manager.h"
+#include "buildings/castle.h"
+#include "buildings/castles_pos_provider.h"
+#include "core/events_bus/events/building_earn_money_event.h"
+#include "core/events_bus/events/building_placed_event.h"
+#include "data/effects_config.h"
+#include "engine/camera.h"
+#include "engine/layer_mask.h"
+#include "engine/navigation_world.h"
+#include "engine/physics.h"
+#include "engine/ray.h"
+#include "engine/raycast_hit.h"
+#include "engine/transform.h"
+#include "player/gold_manager.h"
+#include "sandbox_fixture.h"
+#include "units/unit_manager.h"
+#include "units/unit_spawn_controller.h"
+
+namespace Torvane::Content {
+namespace {
+
+using Engine::Vector3;
+
+class BattleSandboxTest : public Testing::SandboxFixture {
+protected:
+    static Core::ManagerHolder& Registry() {
+        return Core::State::AppStateController::I()->CurrentState()->GetManagerHolder();
+    }
+};
+
+TEST_F(BattleSandboxTest, BuildsTheBattlefieldAndItsManagersIntoTheStatesRegistry) {
+    BattleSandboxScene scene = BattleSandbox::Build();
+    Step(1);
+    ASSERT_NE(scene.goldManager, nullptr);
+    EXPECT_EQ(Registry().GetManager<GoldManager>(), scene.goldManager);
+    EXPECT_EQ(Registry().GetManager<UnitManager>(), scene.unitManager);
+    EXPECT_EQ(Registry().GetManager<BuildingsLimitManager>(), scene.buildingLimit);
+    EXPECT_NE(Registry().GetManager<EffectsConfig>(), nullptr);
+    ASSERT_NE(scene.spawnClock, nullptr);
+    EXPECT_NE(scene.spawnClock->GetTimerConfig(), nullptr);
+    EXPECT_EQ(scene.buildingLimit->BuildingLimitConfig().maxBuildingsPerTeam, 10);
+    EXPECT_FALSE(scene.goldManager->goldAnimTemplate.empty());
+    EXPECT_FALSE(scene.goldManager->notEnoghGoldPref.empty());
+    EXPECT_EQ(scene.goldManager->gameUIHolder.Get(), scene.gameUIHolder);
+    ASSERT_NE(scene.userController, nullptr);
+    EXPECT_TRUE(Engine::NavigationWorld::Instance().isBuilt());
+
+    ASSERT_EQ(CastlesPosProvider::I(), scene.castlePositions);
+    EXPECT_EQ(scene.castlePositions->GetPlayerCastlePos().position(), SandboxLayout::CastlePosition(Team::Team1));
+    EXPECT_EQ(scene.castlePositions->GetBotCastlePos().position(), SandboxLayout::CastlePosition(Team::Team2));
+    EXPECT_LT(SandboxLayout::CastlePosition(Team::Team1).z, 0.0f);
+
+    ASSERT_NE(scene.camera, nullptr);
+    EXPECT_EQ(Engine::Camera::main(), scene.camera);
+    EXPECT_EQ(scene.cameraRig->position().z, SandboxLayout::kCameraMinZ);
+    EXPECT_FALSE(scene.buildingAreaHighlight->activeSelf());
+    EXPECT_EQ(scene.userBuildingArea->layer(), Engine::LayerMask::NameToLayer("BuildingArea"));
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
+// What the cursor does: a ray from the camera against the building-area layer finds the
+// user's half and nothing on the computer's.
+TEST_F(BattleSandboxTest, OnlyTheUsersHalfIsBuildingArea) {
+    BattleSandboxScene scene = BattleSandbox::Build();
+    Step(1);
+    auto hitsArea = [&](Vector3 point) {
+        Engine::RaycastHit hit;
+        const Engine::Ray ray{point + Vector3{0, 20, 0}, {0, -1, 0}};
+        return Engine::Physics::Raycast(ray, 100.0f, scene.buildingAreaLayer, hit);
+    };
+    EXPECT_TRUE(hitsArea(SandboxLayout::BuildingSite(Team::Team1, 0)));
+    EXPECT_TRUE(hitsArea({0, 0, SandboxLayout::AreaNearZ(Team::Team1) + 0.5f}));
+    EXPECT_FALSE(hitsArea(SandboxLayout::BuildingSite(Team::Team2, 0)));
+    EXPECT_FALSE(hitsArea({0, 0, 0}));  // no man's land
+    EXPECT_FALSE(hitsArea(SandboxLayout::CastlePosition(Team::Team1)));
+}
+
+TEST_F(BattleSandboxTest, SeamsAreCalledWithTheBuiltScene) {
+    std::vector<std::string> calls;
+    BattleSandboxSeams seams;
+    seams.addUserController = [&](BattleSandboxScene& s) {
+        EXPECT_NE(s.goldManager, nullptr);
+        calls.push_back("user");
+    };
+    seams.addBattleInterface = [&](BattleSandboxScene& s) {
+        EXPECT_NE(s.gameUIHolder, nullptr);
+        calls.push_back("ui");
+    };
+    seams.addMatch = [&](BattleSandboxScene&) { calls.push_back("match"); };
+    BattleSandbox::Build(seams);
+    EXPECT_EQ(calls, (std::vector<std::string>{"user", "ui", "match"}));
+}
+
+TEST_F(BattleSandboxTest, WithoutAStateNothingIsBuilt) {
+    Core::State::AppStateController::ResetInstance();
+    const BattleSandboxScene scene = BattleSandbox::Build();
+    EXPECT_EQ(scene.goldManager, nullptr);
+    EXPECT_EQ(scene.camera, nullptr);
+    EXPECT_TRUE(log->HasError("no application state"));
+}
+
+TEST(SandboxLayout, SitesLieOnTheGridInTheirSidesAreaAndNeverTwiceOnOneSpot) {
+    for (Team team : {Team::Team1, Team::Team2}) {
+        std::set<std::pair<float, float>> taken;
+        for (int i = 0;; ++i) {
+            Vector3 site;
+            try {
+                site = SandboxLayout::BuildingSite(team, i);
+            } catch (const std::invalid_argument&) {
+                EXPECT_GE(i, 24) << "too few sites";
+                break;
+            }
+            EXPECT_TRUE(SandboxLayout::InBuildingArea(team, site)) << i;
+            EXPECT_FALSE(SandboxLayout::InBuildingArea(team == Team::Team1 ? Team::Team2 : Team::Team1, site)) << i;
+            EXPECT_EQ(std::round(site.x * 2) / 2, site.x);
+            EXPECT_EQ(std::round(site.z * 2) / 2, site.z);
+            EXPECT_TRUE(taken.insert({site.x, site.z}).second) << i;
+        }
+    }
+    EXPECT_THROW(SandboxLayout::BuildingSite(Team::Team1, -1), std::invalid_argument);
+    const Vector3 user = SandboxLayout::BuildingSite(Team::Team1, 3), bot = SandboxLayout::BuildingSite(Team::Team2, 3);
+    EXPECT_EQ(user.x, bot.x);
+    EXPECT_EQ(user.z, -bot.z);
+}
+
+// The road of one building: placed on the user's half, it produces its unit, which walks
+// towards the computer's castle.
+TEST_F(BattleSandboxTest, APlacedBuildingProducesAUnitThatWalksTowardsTheEnemyCastle) {
+    BattleSandbox::Build();
+    Step(1);
+    ASSERT_NE(BattleSandbox::CreateCastle(Torvane::Race::Kingdom, Team::Team1, CastleStats()), nullptr);
+    ASSERT_NE(BattleSandbox::CreateCastle(Torvane::Race::Immortals, Team::Team2, CastleStats()), nullptr);
+    Config::BaseBuildingConfig& tent = BuildingAsset("Tent");
+    Building* building = BattleSandbox::PlaceBuilding(tent, Team::Team1, SandboxLayout::BuildingSite(Team::Team1, 2));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(Registry().GetManager<BuildingsLimitManager>()->BuildingsCount(Team::Team1), 1);
+    EXPECT_EQ(Core::BuildingManager::I().Buildings().size(), 1u);
+
+    Step(30);  // the first unit comes 0.3 s after placement
+    ASSERT_EQ(spawned.size(), 1u);
+    Unit* knight = spawned[0];
+    EXPECT_EQ(knight->Team(), Team::Team1);
+    const Vector3 start = knight->transform().position();
+    EXPECT_NEAR(start.z, building->spawnPoint->position().z, 0.5f);
+    Step(180);
+    const Vector3 later = knight->transform().position();
+    const Vector3 castle = SandboxLayout::CastlePosition(Team::Team2);
+    EXPECT_GT(later.z, start.z + 2.0f);  // north, towards the computer's end
+    EXPECT_LT(Vector3::Distance(later, castle), Vector3::Distance(start, castle) - 2.0f);
+    EXPECT_TRUE(knight->Alive());
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
+TEST_F(BattleSandboxTest, TheUsersCastleTicksIncomeThatPlacedBuildingsEarn) {
+    BattleSandboxScene scene = BattleSandbox::Build();
+    Step(1);
+    ASSERT_NE(BattleSandbox::CreateCastle(Torvane::Race::Kingdom, Team::Team1, CastleStats()), nullptr);
+    Config::BaseBuildingConfig& tent = BuildingAsset("Tent");
+    ASSERT_NE(BattleSandbox::PlaceBuilding(tent, Team::Team1, SandboxLayout::BuildingSite(Team::Team1, 0)), nullptr);
+    const int before = scene.goldManager->UserGoldAmount();
+    Step(CastleStats().MoneyGainSpeed * 60 + 10);
+    EXPECT_EQ(scene.goldManager->UserGoldAmount(), before + tent.levelUpgradesTree.Config.GoldPerSecond);
+    EXPECT_EQ(LoggedErrors(), "");  // the floating gold label has its template
+}
+
+TEST_F(BattleSandboxTest, ACastleOfAnUnknownRaceIsReported) {
+    BattleSandbox::Build();
+    EXPECT_EQ(BattleSandbox::CreateCastle(Torvane::Race::None, Team::Team1, CastleStats()), nullptr);
+    EXPECT_TRUE(log->HasError("no castle configuration"));
+}
+
+}  // namespace
+}  // namespace Torvane::Content
