@@ -365,7 +365,8 @@ void BuildCastle(GameObject& root, const std::string& prefab, const CastleRow& r
     castle.meshRenderers = {view.body};
     castle.shadowObject = &shadow;
     root.AddComponent<CastleBehaviour>().castle = &castle;
-    BuildHealthBar(root, kCastleSize.y + 3.5f, 2.5f);
+    // Hidden until the first hit, as a building's is (a building hides its own when it wakes).
+    BuildHealthBar(root, kCastleSize.y + 3.5f, 2.5f).canvas->SetEnabled(false);
 
     BuildingTeamColor& tint = root.AddComponent<BuildingTeamColor>();
     tint.body = view.bodyFilter;

@@ -20,6 +20,8 @@
 #include "data/effect_config.h"
 #include "data/projectile_config.h"
 #include "engine/box_collider.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
 #include "engine/local_avoidance.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
@@ -297,6 +299,12 @@ TEST_F(BuildingPrefabsTest, BothCastlesMakeAWiredCastleThatTakesItsSide) {
             EXPECT_EQ(castle->shadowObject->transform().localPosition().x > 0, team == Team::Team1);
             Step(1);
             EXPECT_EQ(TeamTint(*castle), BuildingTeamColor::ColorOf(team));
+            auto* bar = castle->GetComponentInChildren<BuildingHealthBar>(true);
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FALSE(bar->canvas->enabled());  // until the first hit
+            castle->TakeDamage(100.0f);
+            EXPECT_TRUE(bar->canvas->enabled());
+            EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 3900.0f / 4000.0f);
             Engine::World::DestroyImmediate(&castle->gameObject());
         }
     }
