@@ -162,6 +162,59 @@ TEST_F(BattleSandboxTest, APlacedBuildingProducesAUnitThatWalksTowardsTheEnemyCa
     EXPECT_EQ(LoggedErrors(), "");
 }
 
+// Every producer of both races, placed by either side, sends its first unit (walker or
+// flier) off towards the other side's castle.
+TEST_F(BattleSandboxTest, EveryProducersFirstUnitHeadsForTheEnemyCastleFromEitherSide) {
+    BattleSandbox::Build();
+    Step(1);
+    ASSERT_NE(BattleSandbox::CreateCastle(Torvane::Race::Kingdom, Team::Team1, CastleStats()), nullptr);
+    ASSERT_NE(BattleSandbox::CreateCastle(Torvane::Race::Immortals, Team::Team2, CastleStats()), nullptr);
+    struct Placed {
+        std::string asset;
+        Team team;
+        std::size_t before;
+    };
+    std::vector<Placed> placed;
+    std::vector<Vector3> starts;
+    int site = 35;  // from the back rows, so no unit starts within reach of an enemy
+    for (Config::BaseBuildingConfig* config : AllBuildings()) {
+        if (!config->levelUpgradesTree.Config.Unit.get()) continue;
+        for (Team team : {Team::Team1, Team::Team2}) {
+            placed.push_back({config->assetName(), team, spawned.size()});
+            ASSERT_NE(BattleSandbox::PlaceBuilding(*config, team, SandboxLayout::BuildingSite(team, site)), nullptr);
+            Step(30);  // its first unit, before the next building stands
+            ASSERT_EQ(spawned.size(), placed.size()) << placed.back().asset;
+            starts.push_back(spawned.back()->transform().position());
+        }
+        --site;
+    }
+    Step(90);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(placed[i].asset + (placed[i].team == Team::Team1 ? " for Team1" : " for Team2"));
+        Unit* unit = spawned[i];
+        EXPECT_EQ(unit->Team(), placed[i].team);
+        const float travelled = unit->transform().position().z - starts[i].z;
+        EXPECT_GT(placed[i].team == Team::Team1 ? travelled : -travelled, 1.0f);
+    }
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
+TEST_F(BattleSandboxTest, ADestroyedBuildingSinksAndIsRemoved) {
+    BattleSandbox::Build();
+    Step(1);
+    Building* building =
+        BattleSandbox::PlaceBuilding(BuildingAsset("RocketScience"), Team::Team2, SandboxLayout::BuildingSite(Team::Team2, 0));
+    ASSERT_NE(building, nullptr);
+    Engine::Ref<Building> ref(building);
+    Step(1);
+    building->Damageable()->TakeDamage(1.0e6f);
+    EXPECT_FALSE(building->IsStanding());
+    Step(4 * 60);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(Registry().GetManager<BuildingsLimitManager>()->BuildingsCount(Team::Team2), 0);
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
 TEST_F(BattleSandboxTest, TheUsersCastleTicksIncomeThatPlacedBuildingsEarn) {
     BattleSandboxScene scene = BattleSandbox::Build();
     Step(1);
