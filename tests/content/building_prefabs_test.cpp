@@ -16,6 +16,7 @@
 #include "buildings/melee_building_attack.h"
 #include "buildings/range_building_attack.h"
 #include "content/building_looks.h"
+#include "data/asset_check.h"
 #include "data/base_castle_config.h"
 #include "data/effect_config.h"
 #include "data/projectile_config.h"
@@ -309,6 +310,18 @@ TEST_F(BuildingPrefabsTest, BothCastlesMakeAWiredCastleThatTakesItsSide) {
         }
     }
     EXPECT_EQ(LoggedErrors(), "");
+}
+
+// What `torvane --check-data` sees once the building templates are registered: every
+// template a building or castle asset names exists.
+TEST_F(BuildingPrefabsTest, TheShippedAssetsNameOnlyRegisteredBuildingAndCastlePrefabs) {
+    Data::AssetCheckOptions options;
+    options.assetsRoot = Testing::SourceDir() / "assets";
+    options.registerKinds = RegisterGameAssetKinds;
+    options.checkPrefabs = true;
+    const Data::AssetCheckResult result = Data::CheckAssets(options);
+    for (const auto& fault : result.faults) ADD_FAILURE() << fault.ToString();
+    for (const std::string& line : result.summary) EXPECT_EQ(line.find("not yet built"), std::string::npos) << line;
 }
 
 TEST(BuildingLooks, LevelsOutsideATypesLooksAreRefused) {
