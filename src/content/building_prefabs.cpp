@@ -18,6 +18,7 @@
 #include "buildings/damageable_building.h"
 #include "buildings/melee_building_attack.h"
 #include "buildings/range_building_attack.h"
+#include "content/battle_ui_prefab.h"
 #include "content/building_looks.h"
 #include "content/prefab_parts.h"
 #include "content/unit_sounds.h"
@@ -33,6 +34,7 @@
 #include "engine/canvas.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "engine/horizontal_layout_group.h"
 #include "engine/image.h"
 #include "engine/local_avoidance.h"
 #include "engine/material.h"
@@ -45,6 +47,7 @@
 #include "engine/procedural_mesh.h"
 #include "engine/rect_transform.h"
 #include "engine/routine.h"
+#include "engine/skeleton_graphic.h"
 #include "engine/sphere_collider.h"
 #include "engine/tags.h"
 #include "engine/world.h"
@@ -54,6 +57,9 @@
 #include "projectiles/blow_barrel.h"
 #include "projectiles/dirt_barrel.h"
 #include "projectiles/gold_barrel.h"
+#include "ui/building_canvas.h"
+#include "ui/building_level_label.h"
+#include "ui/building_upgrade_arrow.h"
 #include "units/unit_spawn.h"
 
 namespace Torvane::Content {
@@ -160,6 +166,44 @@ BuildingHealthBar& BuildHealthBar(GameObject& root, float y, float width) {
     bar.progressBar = &fill;
     bar.canvas = &canvas;
     return bar;
+}
+
+// The crowns over the building: a world-space canvas facing the main camera with a row the
+// label fills with lit and dark crowns.
+UI::BuildingLevelLabel& BuildLevelLabel(GameObject& root, float y) {
+    GameObject& object = PrefabParts::Child(root, BuildingPrefabs::kLevelLabel, {0, y, 0});
+    Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
+    rect.sizeDelta = {140, 28};
+    rect.SetLocalScale({0.03f, 0.03f, 0.03f});
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.renderMode = Engine::RenderMode::WorldSpace;
+    object.AddComponent<BuildingCanvas>().canvas = &canvas;
+    GameObject& row = PrefabParts::Child(object, "Crowns");
+    row.AddComponent<Engine::RectTransform>().sizeDelta = {140, 28};
+    UI::BuildingLevelLabel& label = object.AddComponent<UI::BuildingLevelLabel>();
+    label.crownOn = BattleUIPrefab::Crown(true);
+    label.crownOff = BattleUIPrefab::Crown(false);
+    label.crownParrent = &row.transform();
+    label.layoutGroup = &row.AddComponent<Engine::HorizontalLayoutGroup>();
+    label.canvas = &canvas;
+    return label;
+}
+
+// The arrow that says an upgrade can be bought; it shows by activating its graphic, so the
+// arrow's own object stays active.
+void BuildUpgradeArrow(GameObject& root, float y) {
+    GameObject& object = PrefabParts::Child(root, BuildingPrefabs::kUpgradeArrow, {0, y, 0});
+    object.AddComponent<Engine::RectTransform>().sizeDelta = {40, 40};
+    object.transform().SetLocalScale({0.03f, 0.03f, 0.03f});
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.renderMode = Engine::RenderMode::WorldSpace;
+    object.AddComponent<BuildingCanvas>().canvas = &canvas;
+    GameObject& view = PrefabParts::Child(object, "Graphic");
+    view.AddComponent<Engine::RectTransform>().sizeDelta = {40, 40};
+    Engine::SkeletonGraphic& graphic = view.AddComponent<Engine::SkeletonGraphic>();
+    graphic.SetSkeletonData({{BuildingUpgradeArrow::kAnimation, 1.0f}});
+    view.SetActive(false);
+    object.AddComponent<BuildingUpgradeArrow>().graphic = &graphic;
 }
 
 // The look the upgrades swap ("View") with its team parts inside, tinted by BuildingTeamColor.
@@ -321,8 +365,8 @@ void BuildBuilding(GameObject& root, const std::string& prefab, const TypeRow& r
 
     GameObject& spawn = PrefabParts::Child(root, BuildingPrefabs::kSpawnPoint, {0, 0, half + BuildingPrefabs::kSpawnClearance});
     GameObject& audio = PrefabParts::Child(root, BuildingPrefabs::kAudio, {0, height / 2, 0});
-    PrefabParts::Child(root, BuildingPrefabs::kLevelLabel, {0, height + 1.5f, 0});
-    PrefabParts::Child(root, BuildingPrefabs::kUpgradeArrow, {0, height + 2.3f, 0});
+    UI::BuildingLevelLabel& label = BuildLevelLabel(root, height + 1.6f);
+    BuildUpgradeArrow(root, height + 2.6f);
 
     building.spawnPoint = &spawn.transform();
     building.behavior = &behavior;
@@ -331,6 +375,7 @@ void BuildBuilding(GameObject& root, const std::string& prefab, const TypeRow& r
     building.col = &col;
     building.destroySource = &Sound(audio, UnitSounds::Death(UnitSounds::Family::Siege));
     building.selectCircle = &circle;
+    building.levelLabel = &label;
 
     if (tower) BuildTowerParts(root, prefab, row, static_cast<AttackingBuilding&>(building), behavior, height);
     BuildBarrel(root, row, building);

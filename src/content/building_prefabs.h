@@ -34,8 +34,8 @@ namespace Torvane::Content {
 /// turns solid when it is placed; a local-avoidance body keeps fliers off the site once it
 /// stands. Children: "View" (the level look the upgrades swap, with "TeamParts" inside),
 /// "Shadow" and "ReversedShadow", "SelectCircle", "SpawnPoint" (in front, towards the enemy),
-/// "HealthBar", "Audio" (the destroy sound), and the anchors "LevelLabel" and "UpgradeArrow"
-/// where the battle interface's crowns and arrow go. Towers add "GunHandle" with "Gun"
+/// "HealthBar", "Audio" (the destroy sound), "LevelLabel" (the crowns) and "UpgradeArrow",
+/// world-space canvases that face the main camera. Towers add "GunHandle" with "Gun"
 /// inside and a "LaunchPoint" on the gun; the hammer tower its strike animation. Barrels
 /// carry their barrel component.
 ///
@@ -54,8 +54,8 @@ public:
     static constexpr const char* kSpawnPoint = "SpawnPoint";
     static constexpr const char* kHealthBar = "HealthBar";
     static constexpr const char* kAudio = "Audio";
-    static constexpr const char* kLevelLabel = "LevelLabel";      // where the crowns go
-    static constexpr const char* kUpgradeArrow = "UpgradeArrow";  // where the upgrade arrow goes
+    static constexpr const char* kLevelLabel = "LevelLabel";
+    static constexpr const char* kUpgradeArrow = "UpgradeArrow";
     static constexpr const char* kGunHandle = "GunHandle";
     static constexpr const char* kGun = "Gun";
     static constexpr const char* kLaunchPoint = "LaunchPoint";

@@ -33,6 +33,8 @@
 #include "projectiles/dirt_barrel.h"
 #include "projectiles/gold_barrel.h"
 #include "sandbox_fixture.h"
+#include "ui/building_level_label.h"
+#include "ui/building_upgrade_arrow.h"
 #include "units/agent.h"
 #include "units/unit_spawn.h"
 
@@ -64,6 +66,17 @@ protected:
     }
     static Engine::Color TeamTint(Engine::Component& owner) {
         return TeamParts(owner).GetComponent<Engine::MeshRenderer>()->material().color();
+    }
+
+    /// Lit crowns and all crowns over the building.
+    static std::pair<int, int> LitCrowns(Building& building) {
+        auto* label = dynamic_cast<UI::BuildingLevelLabel*>(building.levelLabel);
+        int lit = 0, all = 0;
+        for (const auto& crown : label->CrownsList()) {
+            ++all;
+            if (crown->name == "CrownOn") ++lit;
+        }
+        return {lit, all};
     }
 
     static bool AnyLevelProduces(const BuildingUpgradeNode& node) {
@@ -107,8 +120,8 @@ TEST_F(BuildingPrefabsTest, EveryShippedBuildingMakesAWiredTemplate) {
         ASSERT_NE(building->selectCircle, nullptr);
         EXPECT_FALSE(building->selectCircle->activeSelf());
         EXPECT_NE(building->GetComponent<DamageableBuilding>(), nullptr);
-        EXPECT_NE(ChildOf(*building, BuildingPrefabs::kLevelLabel), nullptr);
-        EXPECT_NE(ChildOf(*building, BuildingPrefabs::kUpgradeArrow), nullptr);
+        EXPECT_NE(dynamic_cast<UI::BuildingLevelLabel*>(building->levelLabel), nullptr);
+        EXPECT_NE(dynamic_cast<BuildingUpgradeArrow*>(building->UpgradeArrow()), nullptr);
         EXPECT_EQ(building->Spawn() != nullptr, AnyLevelProduces(config->levelUpgradesTree));
 
         const BuildingType type = config->buildingType;
@@ -193,8 +206,10 @@ TEST_F(BuildingPrefabsTest, AnUpgradeSwapsTheLookAndItsTeamParts) {
     ASSERT_NE(building, nullptr);
     Step(1);
     EXPECT_EQ(ViewMesh(*building), "Mesh/Building/Tent/1");
+    EXPECT_EQ(LitCrowns(*building), (std::pair<int, int>{1, 5}));
     ASSERT_TRUE(building->UpgradeBuilding(0));
     EXPECT_EQ(ViewMesh(*building), "Mesh/Building/Tent/2");
+    EXPECT_EQ(LitCrowns(*building), (std::pair<int, int>{2, 5}));
     EXPECT_EQ(TeamParts(*building).GetComponent<Engine::MeshFilter>()->meshName(), "Mesh/Building/Tent/2/Team");
     EXPECT_EQ(LoggedErrors(), "");
 }
