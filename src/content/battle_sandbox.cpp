@@ -14,12 +14,14 @@
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
 #include "buildings/castles_pos_provider.h"
+#include "content/battle_ui_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/state/app_state_controller.h"
 #include "core/timer_config.h"
 #include "data/base_building_config.h"
 #include "data/base_castle_config.h"
+#include "data/camera_mover_settings.h"
 #include "data/building_limit_config.h"
 #include "data/effects_config.h"
 #include "engine/box_collider.h"
@@ -41,7 +43,12 @@
 #include "match/game_assets.h"
 #include "player/gold_anim.h"
 #include "player/gold_manager.h"
-#include "player/not_enogh_text.h"
+#include "player/building_upgrade_ability.h"
+#include "player/camera_mover.h"
+#include "player/cursor_builder.h"
+#include "player/player_stats.h"
+#include "player/user_ability.h"
+#include "player/user_controller.h"
 #include "progression/warleader_stats.h"
 #include "units/unit_manager.h"
 #include "units/unit_spawn_controller.h"
@@ -182,16 +189,48 @@ void BuildGoldAnim(GameObject& root) {
     anim.text = &text;
 }
 
-void BuildNotEnoughGold(GameObject& root) {
-    root.AddComponent<RectTransform>().sizeDelta = {400, 60};
-    NotEnoghText& message = root.AddComponent<NotEnoghText>();
-    message.speed = 60.0f;
-    message.fadeOutSpeed = 2.0f;
-    Text& text = root.AddComponent<Text>();
-    text.fontSize = 30;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.color = {1.0f, 0.3f, 0.2f, 1.0f};
-    message.text = &text;
+// The user's controller and abilities, wired before they wake: the controller reads its
+// holder when created, the mover registers itself then.
+void BuildUserSide(BattleSandboxScene& scene) {
+    GameObject& user = World::CreateGameObject("UserController");
+    user.SetActive(false);
+    // The user's mana, filled from the warleader when the controller wakes.
+    PlayerStats& mana = user.AddComponent<PlayerStats>();
+    UserController& controller = user.AddComponent<UserController>();
+    controller.playerStats = &mana;
+    controller.cam = scene.camera;
+    controller.gameUIHolder = scene.gameUIHolder;
+    controller.castlesPosProvider = scene.castlePositions;
+    controller.gameUILayoutTemplate = BattleUIPrefab::Create({&controller});
+
+    CursorBuilder& cursor = user.AddComponent<CursorBuilder>();
+    cursor.team = Torvane::Team::Team1;
+    cursor.cam = scene.camera;
+    cursor.buildingAreaLayer = scene.buildingAreaLayer;
+    cursor.userController = &controller;
+    cursor.buildingAreaHightlight = scene.buildingAreaHighlight;
+
+    // Without the controller set, the cursor's Lock holds the camera still while a building
+    // is in hand; with it, the mover would unlock itself every frame the pointer is off the
+    // interface.
+    CameraMover& mover = user.AddComponent<CameraMover>();
+    mover.Camera = scene.camera;
+    mover.camTr = scene.cameraRig;
+    mover.minZ = SandboxLayout::kCameraMinZ;
+    mover.maxZ = SandboxLayout::kCameraMaxZ;
+    mover.settings = GameAssets::I().FindRecord<CameraMoverSettings>("CameraMover");
+
+    Core::BuildingUpgradeAbility& upgrades = user.AddComponent<Core::BuildingUpgradeAbility>();
+    controller.abilities = {&cursor, &mover, &upgrades};
+    user.SetActive(true);
+    // Nothing is switched on before the match starts.
+    for (const Engine::Ref<Core::UserAbility>& ability : controller.abilities)
+        if (Core::UserAbility* a = ability.Get()) a->Lock();
+
+    scene.userController = &controller;
+    scene.cursorBuilder = &cursor;
+    scene.cameraMover = &mover;
+    scene.upgradeAbility = &upgrades;
 }
 
 Prefab PrefabOf(const char* name) {
@@ -233,8 +272,6 @@ Vector3 SandboxLayout::BuildingSite(Torvane::Team team, int index) {
 
 void BattleSandbox::RegisterPrefabs() {
     if (!PrefabRegistry::Contains(kGoldAnimPrefab)) PrefabRegistry::Register(Prefab(kGoldAnimPrefab, BuildGoldAnim));
-    if (!PrefabRegistry::Contains(kNotEnoughGoldPrefab))
-        PrefabRegistry::Register(Prefab(kNotEnoughGoldPrefab, BuildNotEnoughGold));
 }
 
 BattleSandboxScene BattleSandbox::Build(const BattleSandboxSeams& seams) {
@@ -275,7 +312,7 @@ BattleSandboxScene BattleSandbox::Build(const BattleSandboxSeams& seams) {
     // Set before it wakes: it reads nothing of them then, but a tick may come at once.
     scene.goldManager = &gold.AddComponent<GoldManager>();
     scene.goldManager->goldAnimTemplate = PrefabOf(kGoldAnimPrefab);
-    scene.goldManager->notEnoghGoldPref = PrefabOf(kNotEnoughGoldPrefab);
+    scene.goldManager->notEnoghGoldPref = BattleUIPrefab::NotEnoghTextTemplate();
     scene.goldManager->gameUIHolder = scene.gameUIHolder;
 
     scene.buildingLimit = &battle.AddComponent<BuildingsLimitManager>();
@@ -287,10 +324,9 @@ BattleSandboxScene BattleSandbox::Build(const BattleSandboxSeams& seams) {
     scene.buildingSelect = &battle.AddComponent<BuildingSelect>();
     Core::BuildingManager::I().Init();
 
-    scene.userController = &World::CreateGameObject("UserController");
+    BuildUserSide(scene);
 
-    if (seams.addUserController) seams.addUserController(scene);
-    if (seams.addBattleInterface) seams.addBattleInterface(scene);
+    if (seams.addSpells) seams.addSpells(scene);
     if (seams.addMatch) seams.addMatch(scene);
     return scene;
 }

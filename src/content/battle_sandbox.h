@@ -20,8 +20,9 @@ class BaseBuildingConfig;
 }
 
 namespace Torvane::Core {
+class BuildingUpgradeAbility;
 class UnitSpawnController;
-}
+}  // namespace Torvane::Core
 
 namespace Torvane::Warleaders {
 struct WarleaderStats;
@@ -32,10 +33,13 @@ class Building;
 class BuildingMarkupCostManager;
 class BuildingSelect;
 class BuildingsLimitManager;
+class CameraMover;
 class Castle;
 class CastlesPosProvider;
+class CursorBuilder;
 class GoldManager;
 class UnitManager;
+class UserController;
 }  // namespace Torvane
 
 namespace Torvane::Content {
@@ -85,20 +89,19 @@ struct BattleSandboxScene {
     BuildingsLimitManager* buildingLimit = nullptr;
     BuildingMarkupCostManager* markupCost = nullptr;
     BuildingSelect* buildingSelect = nullptr;
-    Engine::GameObject* userController = nullptr;  // the object the user's controller and abilities go on
     Engine::RectTransform* gameUIHolder = nullptr;  // where the battle interface and floating messages go
+    UserController* userController = nullptr;     // its Init (by the match) makes the interface and castle
+    CursorBuilder* cursorBuilder = nullptr;
+    CameraMover* cameraMover = nullptr;           // moves cameraRig between the layout's camera limits
+    Core::BuildingUpgradeAbility* upgradeAbility = nullptr;
 };
 
 /// The parts of a battlefield that land with other work: each is called once the rest of the
 /// scene exists, with everything Build made. Empty ones are left out.
 struct BattleSandboxSeams {
-    /// The user's controller with its abilities (building cursor, camera mover, upgrades,
-    /// spells) on `scene.userController`, the camera mover moving `scene.cameraRig` between
-    /// SandboxLayout::kCameraMinZ and kCameraMaxZ, the cursor placing on
-    /// `scene.buildingAreaLayer` and showing `scene.buildingAreaHighlight`.
-    std::function<void(BattleSandboxScene&)> addUserController;
-    /// The battle interface under `scene.gameUIHolder`.
-    std::function<void(BattleSandboxScene&)> addBattleInterface;
+    /// The user's spell casters and stroke drawer, added to `scene.userController`'s
+    /// abilities so that StartGame and StopGame switch them too.
+    std::function<void(BattleSandboxScene&)> addSpells;
     /// The match controller and the computer's side.
     std::function<void(BattleSandboxScene&)> addMatch;
 };
@@ -106,13 +109,14 @@ struct BattleSandboxSeams {
 /// A battlefield for tests and the duel to build on: the ground with its two halves and the
 /// user's building area, castle positions, the navigation mesh, the main camera on its rig,
 /// the gold manager, unit registry, spawn clock, building limit, mark-up and selection, the
-/// placed-building list, the match's effect set, and an overlay canvas for the battle
-/// interface. The user's controller, the battle interface and the match come through
-/// BattleSandboxSeams.
+/// placed-building list, the match's effect set, an overlay canvas for the battle interface,
+/// and the user's controller with the user's mana, the building cursor, the camera mover and
+/// the upgrade ability (locked until the match calls StartGame). The interface template is set on the
+/// controller, whose Init builds it with the user's castle. Spells and the match come
+/// through BattleSandboxSeams.
 class BattleSandbox {
 public:
     static constexpr const char* kGoldAnimPrefab = "UI/GoldAnim";
-    static constexpr const char* kNotEnoughGoldPrefab = "UI/NotEnoghGold";
 
     /// Builds the battlefield into the current scene. Needs a current application state,
     /// whose registry the managers join; without one it logs and builds nothing (all null).
@@ -129,7 +133,7 @@ public:
     /// logged, when the configuration makes no building.
     static Building* PlaceBuilding(Config::BaseBuildingConfig& config, Torvane::Team team, Engine::Vector3 position);
 
-    /// Registers the floating gold label and the missing-gold message templates (idempotent).
+    /// Registers the floating gold label's template (idempotent).
     static void RegisterPrefabs();
 };
 

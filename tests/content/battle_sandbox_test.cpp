@@ -15,14 +15,20 @@
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/building_placed_event.h"
 #include "data/effects_config.h"
+#include "core/events_bus/events/building_chosen_event.h"
 #include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/scripted_input_source.h"
 #include "engine/layer_mask.h"
 #include "engine/navigation_world.h"
 #include "engine/physics.h"
 #include "engine/ray.h"
 #include "engine/raycast_hit.h"
 #include "engine/transform.h"
+#include "player/camera_mover.h"
+#include "player/cursor_builder.h"
 #include "player/gold_manager.h"
+#include "player/user_controller.h"
 #include "sandbox_fixture.h"
 #include "units/unit_manager.h"
 #include "units/unit_spawn_controller.h"
@@ -89,17 +95,86 @@ TEST_F(BattleSandboxTest, OnlyTheUsersHalfIsBuildingArea) {
 TEST_F(BattleSandboxTest, SeamsAreCalledWithTheBuiltScene) {
     std::vector<std::string> calls;
     BattleSandboxSeams seams;
-    seams.addUserController = [&](BattleSandboxScene& s) {
+    seams.addSpells = [&](BattleSandboxScene& s) {
+        EXPECT_NE(s.userController, nullptr);
+        calls.push_back("spells");
+    };
+    seams.addMatch = [&](BattleSandboxScene& s) {
         EXPECT_NE(s.goldManager, nullptr);
-        calls.push_back("user");
+        calls.push_back("match");
     };
-    seams.addBattleInterface = [&](BattleSandboxScene& s) {
-        EXPECT_NE(s.gameUIHolder, nullptr);
-        calls.push_back("ui");
-    };
-    seams.addMatch = [&](BattleSandboxScene&) { calls.push_back("match"); };
     BattleSandbox::Build(seams);
-    EXPECT_EQ(calls, (std::vector<std::string>{"user", "ui", "match"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"spells", "match"}));
+}
+
+TEST_F(BattleSandboxTest, TheUsersSideIsWiredAndWaitsForTheMatch) {
+    BattleSandboxScene scene = BattleSandbox::Build();
+    Step(1);
+    ASSERT_NE(scene.userController, nullptr);
+    EXPECT_EQ(scene.userController->abilities.size(), 3u);
+    EXPECT_EQ(scene.userController->cam.Get(), scene.camera);
+    EXPECT_FALSE(scene.userController->gameUILayoutTemplate.empty());
+    EXPECT_EQ(Registry().GetManager<CameraMover>(), scene.cameraMover);
+    EXPECT_EQ(scene.cameraMover->camTr.Get(), scene.cameraRig);
+    EXPECT_EQ(scene.cameraMover->minZ, SandboxLayout::kCameraMinZ);
+    EXPECT_EQ(scene.cameraMover->maxZ, SandboxLayout::kCameraMaxZ);
+    EXPECT_EQ(scene.cursorBuilder->buildingAreaLayer, scene.buildingAreaLayer);
+    EXPECT_TRUE(scene.cursorBuilder->Blocked());
+    EXPECT_FALSE(scene.cameraMover->CanMove());
+
+    // What the match does: the interface and the user's castle, then the abilities.
+    scene.userController->Init(*userSet, {&BuildingAsset("Tent"), &BuildingAsset("MageTower")});
+    scene.userController->StartGame();
+    Step(1);
+    EXPECT_NE(scene.userController->gameUI.Get(), nullptr);
+    EXPECT_FALSE(scene.cursorBuilder->Blocked());
+    EXPECT_TRUE(scene.cameraMover->CanMove());
+    bool castle = false;
+    for (Castle* c : Engine::World::FindObjectsOfType<Castle>())
+        castle = castle || (c->Team() == Team::Team1 &&
+                            Vector3::Distance(c->transform().position(), SandboxLayout::CastlePosition(Team::Team1)) < 0.01f);
+    EXPECT_TRUE(castle);
+    EXPECT_EQ(LoggedErrors(), "");
+}
+
+// The user's road through the sandbox: a building chosen on the bar is dragged over the own
+// half with the pointer, lands on the placement grid and is paid for.
+TEST_F(BattleSandboxTest, TheUserPlacesAChosenBuildingByDraggingOverTheOwnHalf) {
+    auto source = std::make_shared<Engine::ScriptedInputSource>();
+    Engine::Input::SetSource(source);
+    BattleSandboxScene scene = BattleSandbox::Build();
+    Step(1);
+    Config::BaseBuildingConfig& tent = BuildingAsset("Tent");
+    scene.userController->Init(*userSet, {&tent});
+    scene.userController->StartGame();
+    Step(1);
+    const int gold = scene.goldManager->UserGoldAmount();
+    ASSERT_GE(gold, tent.cost);
+    std::vector<BuildingBehavior*> placed;
+    Core::EventsBus::EventBusController::I().Bus().Subscribe<Core::EventsBus::Events::BuildingPlacedEvent>(
+        Engine::Delegate<void(const Core::EventsBus::Events::BuildingPlacedEvent&)>(
+            [&](const Core::EventsBus::Events::BuildingPlacedEvent& e) { placed.push_back(e.behavior); }));
+
+    Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::BuildingChosenEvent(tent));
+    auto screen = [&](Vector3 world) {
+        const Vector3 p = scene.camera->WorldToScreenPoint(world);
+        return Engine::Vector2{p.x, p.y};
+    };
+    const Vector3 from{1.0f, 0, -16.0f}, to{3.3f, 0, -12.2f};
+    source->Drag(screen(from), screen(to), 6);
+    while (!source->idle()) Step(1);
+    Step(3);
+
+    ASSERT_EQ(placed.size(), 1u);
+    const Vector3 at = placed[0]->transform().position();
+    EXPECT_NEAR(at.x, 3.5f, 0.26f);  // on the 0.5 grid next to where the pointer let go
+    EXPECT_NEAR(at.z, -12.0f, 0.26f);
+    EXPECT_EQ(std::round(at.x * 2), at.x * 2);
+    EXPECT_EQ(placed[0]->Team(), Team::Team1);
+    EXPECT_EQ(scene.goldManager->UserGoldAmount(), gold - tent.cost);
+    EXPECT_EQ(scene.buildingLimit->BuildingsCount(Team::Team1), 1);
+    EXPECT_FALSE(scene.buildingAreaHighlight->activeSelf());
+    EXPECT_EQ(LoggedErrors(), "");
 }
 
 TEST_F(BattleSandboxTest, WithoutAStateNothingIsBuilt) {

@@ -20,7 +20,12 @@
 #include "engine/game_object.h"
 #include "engine/prefab_registry.h"
 #include "engine/world.h"
+#include "data/base_castle_config.h"
 #include "match/game_assets.h"
+#include "match/game_context.h"
+#include "match/game_set.h"
+#include "match/player_game_set.h"
+#include "progression/warleader.h"
 #include "progression/warleader_stats.h"
 #include "units/unit.h"
 #include "support/game_fixture.h"
@@ -51,6 +56,13 @@ protected:
         audio.transform().SetParent(&app.transform(), false);
         Content::ClipBank::AddAudioManager(audio);
         Core::State::AppStateController::I()->ChangeState(std::make_unique<SandboxState>());
+        // The match's sides: the user plays the Kingdom, the computer the Immortals.
+        userSet = std::make_shared<PlayerGameSet>(Torvane::Race::Kingdom, CastleOf(Torvane::Race::Kingdom),
+                                                  std::make_shared<Warleaders::Warleader>(CastleStats()));
+        botSet = std::make_shared<PlayerGameSet>(Torvane::Race::Immortals, CastleOf(Torvane::Race::Immortals),
+                                                 std::make_shared<Warleaders::Warleader>(CastleStats()));
+        Engine::World::CreateGameObject("GameContext").AddComponent<GameContext>().SetGameSet(
+            Core::Data::GameSet(userSet, botSet));
         Core::EventsBus::EventBusController::I().Bus().Subscribe<Core::EventsBus::Events::UnitSpawnedEvent>(
             Engine::Delegate<void(const Core::EventsBus::Events::UnitSpawnedEvent&)>(
                 [this](const Core::EventsBus::Events::UnitSpawnedEvent& e) { spawned.push_back(e.Unit); }));
@@ -73,6 +85,12 @@ protected:
         return stats;
     }
 
+    static const CastleConfig* CastleOf(Torvane::Race race) {
+        for (CastleConfig* config : GameAssets::I().All<CastleConfig>())
+            if (config->race == race) return config;
+        return nullptr;
+    }
+
     static Config::BaseBuildingConfig& BuildingAsset(const std::string& name) {
         Config::BaseBuildingConfig* config = GameAssets::I().Find<Config::BaseBuildingConfig>(name);
         if (!config) throw std::logic_error("SandboxFixture: no building asset " + name);
@@ -83,16 +101,20 @@ protected:
         return GameAssets::I().All<Config::BaseBuildingConfig>();
     }
 
-    /// Errors logged so far, one per line, less the gold manager's note that there is no game
-    /// context (the sandbox runs without the launch scene here; the duel has one).
+    /// Errors logged so far, one per line, less the notes of the game context and the battle
+    /// interface that the launch scene's objects (scene manager, warleaders, progress) are
+    /// missing: these tests make the battle, not the launch scene.
     std::string LoggedErrors() const {
         std::string text;
         for (const std::string& error : log->Errors())
-            if (error.find("no GameContext") == std::string::npos) text += error + "\n";
+            if (error.rfind("GameContext:", 0) != 0 && error.find("in the global registry") == std::string::npos)
+                text += error + "\n";
         return text;
     }
 
     std::unique_ptr<Engine::LogCapture> log;
+    std::shared_ptr<PlayerGameSet> userSet;
+    std::shared_ptr<PlayerGameSet> botSet;
     std::vector<Unit*> spawned;
 };
 
