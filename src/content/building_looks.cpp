@@ -37,7 +37,7 @@ constexpr Color kBone{0.9f, 0.88f, 0.78f, 1.0f};
 constexpr Color kGlow{0.65f, 0.4f, 1.0f, 1.0f};
 constexpr Color kSoulFire{0.45f, 1.0f, 0.55f, 1.0f};
 constexpr Color kEarth{0.42f, 0.3f, 0.18f, 1.0f};
-constexpr Color kRoofRed{0.7f, 0.2f, 0.15f, 1.0f};
+constexpr Color kSlate{0.4f, 0.44f, 0.5f, 1.0f};
 constexpr Color kPowder{0.2f, 0.2f, 0.2f, 1.0f};
 
 Quaternion Rot(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
@@ -116,7 +116,7 @@ Parts AltarOfKings(int level) {
 Parts BallistaAngar(int level) {
     Parts p;
     Add(p, "Box", {0, 0.9f, 0}, {2.8f, 1.8f, 2.6f}, kWood);                     // shed
-    Add(p, "Box", {0, 2.05f, 0}, {3.0f, 0.5f, 2.8f}, kRoofRed, Rot(0, 0, 0));   // roof
+    Add(p, "Box", {0, 2.05f, 0}, {3.0f, 0.5f, 2.8f}, kSlate);                   // slate roof, not to be taken for a side's red
     Add(p, "Box", {0, 2.25f, 0}, {3.05f, 0.12f, 1.0f}, kTeam);                  // ridge paint
     Add(p, "Box", {0, 0.75f, 1.31f}, {1.8f, 1.5f, 0.05f}, kDarkWood);           // wide door
     Add(p, "Box", {0, 0.75f, 1.35f}, {1.6f, 0.1f, 0.05f}, kSteel);
