@@ -106,7 +106,8 @@ Ground BuildGround() {
     MeshObject("MiddleLine", "Box", {0, 0.01f, 0}, {width, 0.02f, 0.3f}, {0.9f, 0.88f, 0.75f, 1}, map);
 
     // Only the user's half takes buildings from the cursor; the computer places by rule.
-    const float nearZ = SandboxLayout::AreaNearZ(Torvane::Team::Team1), farZ = SandboxLayout::AreaFarZ(Torvane::Team::Team1);
+    const float nearZ = SandboxLayout::AreaNearZ(Torvane::Team::Team1),
+                farZ = SandboxLayout::AreaFarZ(Torvane::Team::Team1);
     const float areaLength = std::abs(farZ - nearZ), areaWidth = width - 2.0f;
     GameObject& userArea = World::CreateGameObject("UserBuildingArea");
     userArea.SetLayer(area);

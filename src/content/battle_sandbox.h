@@ -49,10 +49,10 @@ namespace Torvane::Content {
 /// computer's at the north end. A building of Team1 faces +z, towards the enemy; one of
 /// Team2 is turned round.
 struct SandboxLayout {
-    static constexpr float kHalfLength = 40.0f;   // z: the field runs from -40 to +40
-    static constexpr float kHalfWidth = 14.0f;    // x
-    static constexpr float kCastleInset = 5.0f;   // castles stand this far inside the ends
-    static constexpr float kNoMansLand = 4.0f;    // building areas stop this far from the middle
+    static constexpr float kHalfLength = 40.0f;      // z: the field runs from -40 to +40
+    static constexpr float kHalfWidth = 14.0f;       // x
+    static constexpr float kCastleInset = 5.0f;      // castles stand this far inside the ends
+    static constexpr float kNoMansLand = 4.0f;       // building areas stop this far from the middle
     static constexpr float kCastleClearance = 5.0f;  // and this far in front of the castle's centre
     static constexpr float kCameraHeight = 26.0f;
     static constexpr float kCameraDistance = 24.0f;  // x of the camera beside the field
@@ -77,9 +77,9 @@ struct SandboxLayout {
 /// What Build made, for the controllers, tests and the duel that build on it.
 struct BattleSandboxScene {
     Engine::Camera* camera = nullptr;
-    Engine::Transform* cameraRig = nullptr;      // what the camera mover moves (along z)
-    Engine::GameObject* ground = nullptr;        // the whole field, layer "Map"
-    Engine::GameObject* userBuildingArea = nullptr;  // layer "BuildingArea": where the user may build
+    Engine::Transform* cameraRig = nullptr;               // what the camera mover moves (along z)
+    Engine::GameObject* ground = nullptr;                 // the whole field, layer "Map"
+    Engine::GameObject* userBuildingArea = nullptr;       // layer "BuildingArea": where the user may build
     Engine::GameObject* buildingAreaHighlight = nullptr;  // shown while a building is in hand
     Engine::LayerMask buildingAreaLayer;
     CastlesPosProvider* castlePositions = nullptr;
@@ -90,9 +90,9 @@ struct BattleSandboxScene {
     BuildingMarkupCostManager* markupCost = nullptr;
     BuildingSelect* buildingSelect = nullptr;
     Engine::RectTransform* gameUIHolder = nullptr;  // where the battle interface and floating messages go
-    UserController* userController = nullptr;     // its Init (by the match) makes the interface and castle
+    UserController* userController = nullptr;       // its Init (by the match) makes the interface and castle
     CursorBuilder* cursorBuilder = nullptr;
-    CameraMover* cameraMover = nullptr;           // moves cameraRig between the layout's camera limits
+    CameraMover* cameraMover = nullptr;  // moves cameraRig between the layout's camera limits
     Core::BuildingUpgradeAbility* upgradeAbility = nullptr;
 };
 

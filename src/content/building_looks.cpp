@@ -79,11 +79,11 @@ void AddRank(Parts& p, int level, float top, float half) {
 
 Parts Tent(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.05f, 0}, {2.6f, 0.1f, 2.6f}, kWood);                    // floor boards
-    Add(p, "Cone", {0, 1.2f, 0}, {2.6f, 2.2f, 2.6f}, kCanvas);                  // the tent
-    Add(p, "Cylinder", {0, 1.0f, 0}, {2.62f, 0.25f, 2.62f}, kTeam);             // painted hem
-    Add(p, "Box", {0, 0.6f, 1.05f}, {0.6f, 1.0f, 0.3f}, kDarkWood);             // entrance flap
-    Add(p, "Cylinder", {0, 2.5f, 0}, {0.08f, 0.6f, 0.08f}, kDarkWood);          // pole
+    Add(p, "Box", {0, 0.05f, 0}, {2.6f, 0.1f, 2.6f}, kWood);                                       // floor boards
+    Add(p, "Cone", {0, 1.2f, 0}, {2.6f, 2.2f, 2.6f}, kCanvas);                                     // the tent
+    Add(p, "Cylinder", {0, 1.0f, 0}, {2.62f, 0.25f, 2.62f}, kTeam);                                // painted hem
+    Add(p, "Box", {0, 0.6f, 1.05f}, {0.6f, 1.0f, 0.3f}, kDarkWood);                                // entrance flap
+    Add(p, "Cylinder", {0, 2.5f, 0}, {0.08f, 0.6f, 0.08f}, kDarkWood);                             // pole
     if (level >= 3) Add(p, "Box", {1.1f, 0.4f, 0.9f}, {0.5f, 0.8f, 0.1f}, kSteel, Rot(0, 30, 0));  // weapon rack
     AddRank(p, level, 2.4f, 1.2f);
     return p;
@@ -91,34 +91,35 @@ Parts Tent(int level) {
 
 Parts GryphonAviary(int level) {
     Parts p;
-    Add(p, "Cylinder", {0, 1.0f, 0}, {2.6f, 2.0f, 2.6f}, kStone);               // round stone roost
-    Add(p, "Cylinder", {0, 2.05f, 0}, {2.8f, 0.1f, 2.8f}, kWood);               // perch
-    Add(p, "Cone", {0, 2.6f, 0}, {3.0f, 1.0f, 3.0f}, kTeam);                    // open roof
-    Add(p, "Box", {0, 0.7f, 1.25f}, {0.9f, 1.3f, 0.2f}, kDarkWood);             // gate
-    for (float side : {-1.0f, 1.0f}) Add(p, "Box", {side * 1.5f, 2.2f, 0}, {0.8f, 0.06f, 0.4f}, kCanvas, Rot(0, 0, side * 20));  // feathers
+    Add(p, "Cylinder", {0, 1.0f, 0}, {2.6f, 2.0f, 2.6f}, kStone);    // round stone roost
+    Add(p, "Cylinder", {0, 2.05f, 0}, {2.8f, 0.1f, 2.8f}, kWood);    // perch
+    Add(p, "Cone", {0, 2.6f, 0}, {3.0f, 1.0f, 3.0f}, kTeam);         // open roof
+    Add(p, "Box", {0, 0.7f, 1.25f}, {0.9f, 1.3f, 0.2f}, kDarkWood);  // gate
+    for (float side : {-1.0f, 1.0f})
+        Add(p, "Box", {side * 1.5f, 2.2f, 0}, {0.8f, 0.06f, 0.4f}, kCanvas, Rot(0, 0, side * 20));  // feathers
     AddRank(p, level, 3.0f, 1.3f);
     return p;
 }
 
 Parts AltarOfKings(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.2f, 0}, {2.8f, 0.4f, 2.8f}, kStone);                    // steps
+    Add(p, "Box", {0, 0.2f, 0}, {2.8f, 0.4f, 2.8f}, kStone);  // steps
     Add(p, "Box", {0, 0.5f, 0}, {2.2f, 0.3f, 2.2f}, kStone);
     for (float x : {-0.8f, 0.8f})
         for (float z : {-0.8f, 0.8f}) Add(p, "Cylinder", {x, 1.5f, z}, {0.3f, 2.0f, 0.3f}, kCanvas);  // columns
-    Add(p, "Box", {0, 2.6f, 0}, {2.2f, 0.25f, 2.2f}, kStone);                   // lintel
-    Add(p, "Box", {0, 1.0f, 0}, {0.8f, 0.7f, 0.8f}, kTeam);                     // altar cloth
-    Add(p, "Sphere", {0, 1.6f, 0}, {0.45f, 0.45f, 0.45f}, kGold);               // the light
+    Add(p, "Box", {0, 2.6f, 0}, {2.2f, 0.25f, 2.2f}, kStone);                                         // lintel
+    Add(p, "Box", {0, 1.0f, 0}, {0.8f, 0.7f, 0.8f}, kTeam);                                           // altar cloth
+    Add(p, "Sphere", {0, 1.6f, 0}, {0.45f, 0.45f, 0.45f}, kGold);                                     // the light
     AddRank(p, level, 2.8f, 1.3f);
     return p;
 }
 
 Parts BallistaAngar(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.9f, 0}, {2.8f, 1.8f, 2.6f}, kWood);                     // shed
-    Add(p, "Box", {0, 2.05f, 0}, {3.0f, 0.5f, 2.8f}, kSlate);                   // slate roof, not to be taken for a side's red
-    Add(p, "Box", {0, 2.25f, 0}, {3.05f, 0.12f, 1.0f}, kTeam);                  // ridge paint
-    Add(p, "Box", {0, 0.75f, 1.31f}, {1.8f, 1.5f, 0.05f}, kDarkWood);           // wide door
+    Add(p, "Box", {0, 0.9f, 0}, {2.8f, 1.8f, 2.6f}, kWood);            // shed
+    Add(p, "Box", {0, 2.05f, 0}, {3.0f, 0.5f, 2.8f}, kSlate);          // slate roof, not to be taken for a side's red
+    Add(p, "Box", {0, 2.25f, 0}, {3.05f, 0.12f, 1.0f}, kTeam);         // ridge paint
+    Add(p, "Box", {0, 0.75f, 1.31f}, {1.8f, 1.5f, 0.05f}, kDarkWood);  // wide door
     Add(p, "Box", {0, 0.75f, 1.35f}, {1.6f, 0.1f, 0.05f}, kSteel);
     AddRank(p, level, 2.4f, 1.4f);
     return p;
@@ -126,11 +127,12 @@ Parts BallistaAngar(int level) {
 
 Parts AxeBarrack(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.8f, 0}, {2.6f, 1.6f, 2.4f}, kDarkWood);                 // log hall
+    Add(p, "Box", {0, 0.8f, 0}, {2.6f, 1.6f, 2.4f}, kDarkWood);                   // log hall
     Add(p, "Cone", {0, 2.1f, 0}, {2.9f, 1.1f, 2.7f}, kDarkStone, Rot(0, 45, 0));  // pointed roof
-    Add(p, "Box", {0, 1.2f, 1.22f}, {1.4f, 0.35f, 0.05f}, kTeam);               // painted shield row
+    Add(p, "Box", {0, 1.2f, 1.22f}, {1.4f, 0.35f, 0.05f}, kTeam);                 // painted shield row
     for (float side : {-1.0f, 1.0f}) {
-        Add(p, "Cylinder", {side * 0.5f, 0.6f, 1.3f}, {0.05f, 1.0f, 0.05f}, kWood, Rot(0, 0, side * 30));  // crossed axes
+        Add(p, "Cylinder", {side * 0.5f, 0.6f, 1.3f}, {0.05f, 1.0f, 0.05f}, kWood,
+            Rot(0, 0, side * 30));  // crossed axes
         Add(p, "Box", {side * 0.75f, 1.05f, 1.3f}, {0.25f, 0.3f, 0.05f}, kSteel);
     }
     AddRank(p, level, 2.6f, 1.3f);
@@ -139,24 +141,24 @@ Parts AxeBarrack(int level) {
 
 Parts AltarOfDarkness(int level) {
     Parts p;
-    Add(p, "Cylinder", {0, 0.2f, 0}, {2.8f, 0.4f, 2.8f}, kDarkStone);           // round dais
+    Add(p, "Cylinder", {0, 0.2f, 0}, {2.8f, 0.4f, 2.8f}, kDarkStone);  // round dais
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 1.2566f;
         Add(p, "Cone", {1.1f * std::cos(a), 1.2f, 1.1f * std::sin(a)}, {0.35f, 1.8f, 0.35f}, kBone);  // bone spikes
     }
     Add(p, "Box", {0, 0.8f, 0}, {0.9f, 0.8f, 0.9f}, kDarkStone);
-    Add(p, "Sphere", {0, 1.5f, 0}, {0.6f, 0.6f, 0.6f}, kGlow);                  // dark orb
-    Add(p, "Cylinder", {0, 0.45f, 0}, {2.0f, 0.08f, 2.0f}, kTeam);              // runic ring
+    Add(p, "Sphere", {0, 1.5f, 0}, {0.6f, 0.6f, 0.6f}, kGlow);      // dark orb
+    Add(p, "Cylinder", {0, 0.45f, 0}, {2.0f, 0.08f, 2.0f}, kTeam);  // runic ring
     AddRank(p, level, 2.2f, 1.3f);
     return p;
 }
 
 Parts FallenSoulAviary(int level) {
     Parts p;
-    Add(p, "Cylinder", {0, 1.3f, 0}, {1.6f, 2.6f, 1.6f}, kDarkStone);           // crooked tower
-    Add(p, "Cone", {0, 3.0f, 0}, {2.2f, 0.9f, 2.2f}, kTeam);                    // roof
-    Add(p, "Sphere", {0, 2.2f, 0.75f}, {0.4f, 0.4f, 0.2f}, kSoulFire);          // burning window
-    Add(p, "Box", {0, 2.6f, 0}, {2.6f, 0.08f, 0.3f}, kDarkWood);                // roost beam
+    Add(p, "Cylinder", {0, 1.3f, 0}, {1.6f, 2.6f, 1.6f}, kDarkStone);   // crooked tower
+    Add(p, "Cone", {0, 3.0f, 0}, {2.2f, 0.9f, 2.2f}, kTeam);            // roof
+    Add(p, "Sphere", {0, 2.2f, 0.75f}, {0.4f, 0.4f, 0.2f}, kSoulFire);  // burning window
+    Add(p, "Box", {0, 2.6f, 0}, {2.6f, 0.08f, 0.3f}, kDarkWood);        // roost beam
     Add(p, "Cylinder", {0, 0.1f, 0}, {2.6f, 0.2f, 2.6f}, kDarkStone);
     AddRank(p, level, 3.2f, 1.2f);
     return p;
@@ -164,12 +166,13 @@ Parts FallenSoulAviary(int level) {
 
 Parts Graveyard(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.05f, 0}, {2.8f, 0.1f, 2.8f}, kEarth);                   // soil
-    for (float x : {-0.8f, 0.0f, 0.8f}) Add(p, "Box", {x, 0.45f, -0.5f}, {0.45f, 0.8f, 0.15f}, kDarkStone);  // headstones
+    Add(p, "Box", {0, 0.05f, 0}, {2.8f, 0.1f, 2.8f}, kEarth);  // soil
+    for (float x : {-0.8f, 0.0f, 0.8f})
+        Add(p, "Box", {x, 0.45f, -0.5f}, {0.45f, 0.8f, 0.15f}, kDarkStone);                      // headstones
     for (float x : {-0.8f, 0.8f}) Add(p, "Box", {x, 0.12f, 0.3f}, {0.5f, 0.15f, 1.0f}, kEarth);  // mounds
-    Add(p, "Box", {0, 0.3f, 1.3f}, {2.8f, 0.5f, 0.08f}, kDarkWood);             // fence
-    Add(p, "Box", {0, 0.55f, 1.3f}, {2.8f, 0.1f, 0.1f}, kTeam);                 // fence paint
-    Add(p, "Box", {0, 1.3f, -0.5f}, {0.12f, 0.9f, 0.12f}, kBone);               // grave marker
+    Add(p, "Box", {0, 0.3f, 1.3f}, {2.8f, 0.5f, 0.08f}, kDarkWood);                              // fence
+    Add(p, "Box", {0, 0.55f, 1.3f}, {2.8f, 0.1f, 0.1f}, kTeam);                                  // fence paint
+    Add(p, "Box", {0, 1.3f, -0.5f}, {0.12f, 0.9f, 0.12f}, kBone);                                // grave marker
     Add(p, "Box", {0, 1.5f, -0.5f}, {0.5f, 0.12f, 0.12f}, kBone);
     if (level >= 4) Add(p, "Box", {0, 0.9f, -1.1f}, {1.6f, 1.8f, 0.6f}, kDarkStone);  // the king's crypt
     AddRank(p, level, 1.8f, 1.3f);
@@ -178,8 +181,8 @@ Parts Graveyard(int level) {
 
 Parts SpiritTower(int level) {
     Parts p;
-    Add(p, "Cylinder", {0, 1.5f, 0}, {1.3f, 3.0f, 1.3f}, kDarkStone);           // slender tower
-    Add(p, "Cylinder", {0, 3.1f, 0}, {1.7f, 0.25f, 1.7f}, kTeam);               // ring
+    Add(p, "Cylinder", {0, 1.5f, 0}, {1.3f, 3.0f, 1.3f}, kDarkStone);  // slender tower
+    Add(p, "Cylinder", {0, 3.1f, 0}, {1.7f, 0.25f, 1.7f}, kTeam);      // ring
     Add(p, "Cone", {0, 3.8f, 0}, {1.4f, 1.2f, 1.4f}, kDarkStone);
     Add(p, "Sphere", {0, 4.5f, 0}, {0.5f, 0.5f, 0.5f}, {0.7f, 0.85f, 0.95f, 0.85f});  // spirit light
     Add(p, "Box", {0, 0.6f, 0.62f}, {0.5f, 1.0f, 0.1f}, kDarkWood);
@@ -191,7 +194,7 @@ Parts Barrel(Color band, Color lid) {
     Parts p;
     Add(p, "Cylinder", {0, 0.55f, 0}, {1.1f, 1.1f, 1.1f}, kWood);
     for (float y : {0.2f, 0.9f}) Add(p, "Cylinder", {0, y, 0}, {1.14f, 0.1f, 1.14f}, band);
-    Add(p, "Cylinder", {0, 0.55f, 0}, {1.13f, 0.25f, 1.13f}, kTeam);            // painted middle
+    Add(p, "Cylinder", {0, 0.55f, 0}, {1.13f, 0.25f, 1.13f}, kTeam);  // painted middle
     Add(p, "Cylinder", {0, 1.12f, 0}, {0.9f, 0.05f, 0.9f}, lid);
     return p;
 }
@@ -204,7 +207,7 @@ Parts GoldBarrel(int) {
 
 Parts DirtBarrel(int) {
     Parts p = Barrel(kSteel, kEarth);
-    Add(p, "Sphere", {0, 1.15f, 0}, {0.7f, 0.3f, 0.7f}, kEarth);                // heaped mud
+    Add(p, "Sphere", {0, 1.15f, 0}, {0.7f, 0.3f, 0.7f}, kEarth);  // heaped mud
     return p;
 }
 
@@ -218,10 +221,10 @@ Parts BlowBarrel(int) {
 // Towers: a base here, the turning parts in their own meshes (GunParts).
 Parts Hammer(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.6f, 0}, {2.2f, 1.2f, 2.2f}, kStone);                    // forge block
+    Add(p, "Box", {0, 0.6f, 0}, {2.2f, 1.2f, 2.2f}, kStone);  // forge block
     Add(p, "Box", {0, 1.25f, 0}, {2.3f, 0.12f, 2.3f}, kTeam);
-    Add(p, "Cylinder", {0, 1.7f, 0}, {0.6f, 0.8f, 0.6f}, kSteel);               // pivot post
-    Add(p, "Cylinder", {0.8f, 1.6f, -0.8f}, {0.4f, 1.0f, 0.4f}, kDarkStone);    // chimney
+    Add(p, "Cylinder", {0, 1.7f, 0}, {0.6f, 0.8f, 0.6f}, kSteel);             // pivot post
+    Add(p, "Cylinder", {0.8f, 1.6f, -0.8f}, {0.4f, 1.0f, 0.4f}, kDarkStone);  // chimney
     AddRank(p, level, 2.2f, 1.1f);
     return p;
 }
@@ -229,7 +232,7 @@ Parts Hammer(int level) {
 Parts MageTower(int level) {
     Parts p;
     Add(p, "Cylinder", {0, 1.6f, 0}, {1.6f, 3.2f, 1.6f}, kStone);
-    Add(p, "Cylinder", {0, 3.25f, 0}, {2.0f, 0.2f, 2.0f}, kTeam);               // balcony
+    Add(p, "Cylinder", {0, 3.25f, 0}, {2.0f, 0.2f, 2.0f}, kTeam);  // balcony
     for (int i = 0; i < 4; ++i) {
         const float a = static_cast<float>(i) * 1.5708f + 0.785f;
         Add(p, "Box", {0.85f * std::cos(a), 3.5f, 0.85f * std::sin(a)}, {0.25f, 0.35f, 0.25f}, kStone);  // merlons
@@ -241,10 +244,10 @@ Parts MageTower(int level) {
 
 Parts RocketScience(int level) {
     Parts p;
-    Add(p, "Box", {0, 0.5f, 0}, {2.6f, 1.0f, 2.6f}, kSteel);                    // workshop
+    Add(p, "Box", {0, 0.5f, 0}, {2.6f, 1.0f, 2.6f}, kSteel);  // workshop
     Add(p, "Box", {0, 1.05f, 0}, {2.7f, 0.1f, 2.7f}, kTeam);
-    Add(p, "Cylinder", {-0.9f, 1.6f, -0.9f}, {0.5f, 1.2f, 0.5f}, kDarkStone);   // fuel tank
-    Add(p, "Cylinder", {0, 1.3f, 0}, {1.0f, 0.4f, 1.0f}, kDarkWood);            // turntable
+    Add(p, "Cylinder", {-0.9f, 1.6f, -0.9f}, {0.5f, 1.2f, 0.5f}, kDarkStone);  // fuel tank
+    Add(p, "Cylinder", {0, 1.3f, 0}, {1.0f, 0.4f, 1.0f}, kDarkWood);           // turntable
     AddRank(p, level, 2.0f, 1.3f);
     return p;
 }
@@ -289,18 +292,18 @@ Parts Castle(Torvane::Race race) {
     const bool kingdom = race == Torvane::Race::Kingdom;
     const Color wall = kingdom ? kStone : kDarkStone;
     const Color trim = kingdom ? kGold : kBone;
-    Add(p, "Box", {0, 1.5f, 0}, {6.0f, 3.0f, 6.0f}, wall);                      // keep walls
-    Add(p, "Box", {0, 3.1f, 0}, {6.2f, 0.2f, 6.2f}, kTeam);                     // painted band
+    Add(p, "Box", {0, 1.5f, 0}, {6.0f, 3.0f, 6.0f}, wall);   // keep walls
+    Add(p, "Box", {0, 3.1f, 0}, {6.2f, 0.2f, 6.2f}, kTeam);  // painted band
     for (float x : {-2.8f, 2.8f})
         for (float z : {-2.8f, 2.8f}) {
-            Add(p, "Cylinder", {x, 2.3f, z}, {1.4f, 4.6f, 1.4f}, wall);         // corner towers
+            Add(p, "Cylinder", {x, 2.3f, z}, {1.4f, 4.6f, 1.4f}, wall);  // corner towers
             Add(p, "Cone", {x, 5.2f, z}, {1.7f, 1.4f, 1.7f}, kingdom ? kTeam : trim);
         }
-    Add(p, "Box", {0, 4.2f, 0}, {3.0f, 2.4f, 3.0f}, wall);                      // central keep
+    Add(p, "Box", {0, 4.2f, 0}, {3.0f, 2.4f, 3.0f}, wall);  // central keep
     Add(p, "Cone", {0, 6.2f, 0}, {3.4f, 1.8f, 3.4f}, kTeam);
-    Add(p, "Cylinder", {0, 7.4f, 0}, {0.1f, 1.2f, 0.1f}, kDarkWood);             // flag pole
+    Add(p, "Cylinder", {0, 7.4f, 0}, {0.1f, 1.2f, 0.1f}, kDarkWood);  // flag pole
     Add(p, "Box", {0.45f, 7.7f, 0}, {0.8f, 0.5f, 0.04f}, kTeam);
-    Add(p, "Box", {0, 1.0f, 3.02f}, {1.6f, 2.0f, 0.1f}, kDarkWood);              // gate
+    Add(p, "Box", {0, 1.0f, 3.02f}, {1.6f, 2.0f, 0.1f}, kDarkWood);  // gate
     Add(p, "Box", {0, 2.1f, 3.05f}, {1.9f, 0.2f, 0.1f}, trim);
     if (!kingdom)
         for (float x : {-1.2f, 1.2f}) Add(p, "Cone", {x, 3.6f, 3.0f}, {0.3f, 1.0f, 0.3f}, kBone);  // bone spikes
@@ -359,24 +362,31 @@ void RegisterSplit(const BuildingLooks::Look& names, Parts parts) {
     if (ProceduralMesh::Find(names.body) && ProceduralMesh::Find(names.team)) return;
     Parts body, team;
     for (MeshPart& part : parts) (part.color == kTeam ? team : body).push_back(std::move(part));
-    if (!ProceduralMesh::Find(names.body)) ProceduralMesh::Register(names.body, ProceduralMesh::Composite(std::move(body)));
-    if (!ProceduralMesh::Find(names.team)) ProceduralMesh::Register(names.team, ProceduralMesh::Composite(std::move(team)));
+    if (!ProceduralMesh::Find(names.body))
+        ProceduralMesh::Register(names.body, ProceduralMesh::Composite(std::move(body)));
+    if (!ProceduralMesh::Find(names.team))
+        ProceduralMesh::Register(names.team, ProceduralMesh::Composite(std::move(team)));
 }
 
 void RegisterOnce(std::string_view name, Parts parts) {
-    if (!ProceduralMesh::Find(name)) ProceduralMesh::Register(std::string(name), ProceduralMesh::Composite(std::move(parts)));
+    if (!ProceduralMesh::Find(name))
+        ProceduralMesh::Register(std::string(name), ProceduralMesh::Composite(std::move(parts)));
 }
 
 void RegisterShared() {
     RegisterOnce(BuildingLooks::kShadow, {{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.02f, 1.0f}, {0, 0, 0, 1}}});
     // The sun is behind the west: the shadow leans east, and the turned building's leans back.
-    RegisterOnce(BuildingLooks::kReversedShadow, {{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.02f, 1.0f}, {0, 0, 0, 1}},
-                                                  {"Cylinder", {0, 0, -0.35f}, kNone, {0.8f, 0.02f, 0.8f}, {0, 0, 0, 1}}});
+    RegisterOnce(BuildingLooks::kReversedShadow,
+                 {{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.02f, 1.0f}, {0, 0, 0, 1}},
+                  {"Cylinder", {0, 0, -0.35f}, kNone, {0.8f, 0.02f, 0.8f}, {0, 0, 0, 1}}});
     Parts ring;
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * 0.3927f;
-        ring.push_back({"Box", {0.5f * std::cos(a), 0, 0.5f * std::sin(a)}, Rot(0, -a * 57.2958f, 0),
-                        {0.08f, 0.02f, 0.22f}, Color::white()});
+        ring.push_back({"Box",
+                        {0.5f * std::cos(a), 0, 0.5f * std::sin(a)},
+                        Rot(0, -a * 57.2958f, 0),
+                        {0.08f, 0.02f, 0.22f},
+                        Color::white()});
     }
     RegisterOnce(BuildingLooks::kSelectCircle, std::move(ring));
     RegisterOnce(BuildingLooks::kDirt, {{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.04f, 1.0f}, kEarth},
@@ -394,7 +404,9 @@ std::string BuildingLooks::CastleMeshName(Torvane::Race race) { return "Mesh/Cas
 std::string BuildingLooks::GunHandleMeshName(BuildingType type) {
     return fmt::format("Mesh/Building/{}/GunHandle", EnumText(type));
 }
-std::string BuildingLooks::GunMeshName(BuildingType type) { return fmt::format("Mesh/Building/{}/Gun", EnumText(type)); }
+std::string BuildingLooks::GunMeshName(BuildingType type) {
+    return fmt::format("Mesh/Building/{}/Gun", EnumText(type));
+}
 
 int BuildingLooks::MaxLevel(BuildingType type) { return LookOf(type).maxLevel; }
 BuildingLooks::Footprint BuildingLooks::FootprintOf(BuildingType type) { return LookOf(type).footprint; }

@@ -37,10 +37,10 @@ public:
     static std::string GunHandleMeshName(Config::BuildingType type);
     static std::string GunMeshName(Config::BuildingType type);
 
-    static constexpr std::string_view kShadow = "Mesh/Building/Shadow";                // dark disc, 1 across
+    static constexpr std::string_view kShadow = "Mesh/Building/Shadow";                  // dark disc, 1 across
     static constexpr std::string_view kReversedShadow = "Mesh/Building/ReversedShadow";  // falls the other way
-    static constexpr std::string_view kSelectCircle = "Mesh/Building/SelectCircle";    // flat ring, 1 across
-    static constexpr std::string_view kDirt = "Mesh/Building/DirtPatch";                // the dirt barrel's patch
+    static constexpr std::string_view kSelectCircle = "Mesh/Building/SelectCircle";      // flat ring, 1 across
+    static constexpr std::string_view kDirt = "Mesh/Building/DirtPatch";                 // the dirt barrel's patch
 
     /// The highest level a type has a look for (its longest upgrade chain).
     static int MaxLevel(Config::BuildingType type);

@@ -249,8 +249,9 @@ std::shared_ptr<const Engine::AnimatorController> StrikeAnimations() {
 void BuildTowerParts(GameObject& root, const std::string& prefab, const TypeRow& row, AttackingBuilding& tower,
                      BuildingBehavior& behavior, float height) {
     const BuildingType type = row.type;
-    GameObject& handle = PrefabParts::MeshChild(root, BuildingPrefabs::kGunHandle, BuildingLooks::GunHandleMeshName(type),
-                                                {0, row.role == Role::MeleeTower ? 2.1f : height - 0.3f, 0});
+    GameObject& handle =
+        PrefabParts::MeshChild(root, BuildingPrefabs::kGunHandle, BuildingLooks::GunHandleMeshName(type),
+                               {0, row.role == Role::MeleeTower ? 2.1f : height - 0.3f, 0});
     const Vector3 gunAt = row.role == Role::MeleeTower ? Vector3{0, 0, 1.8f} : Vector3{0, 0.5f, 0};
     GameObject& gun = PrefabParts::MeshChild(handle, BuildingPrefabs::kGun, BuildingLooks::GunMeshName(type), gunAt);
     GameObject& launch = PrefabParts::Child(gun, BuildingPrefabs::kLaunchPoint, {0, 0.2f, 0.6f});
@@ -262,8 +263,8 @@ void BuildTowerParts(GameObject& root, const std::string& prefab, const TypeRow&
     tower.immortalMaterial = ImmortalMaterial("Material/Tower/Immortals/Parts", {0.5f, 0.4f, 0.65f, 1.0f});
 
     GameObject& audio = PrefabParts::Child(root, "ShotAudio", {0, height, 0});
-    Engine::AudioSource& shot = Sound(audio, UnitSounds::Blow(row.role == Role::MeleeTower ? UnitSounds::Family::Steel
-                                                                                            : UnitSounds::Family::Siege));
+    Engine::AudioSource& shot = Sound(
+        audio, UnitSounds::Blow(row.role == Role::MeleeTower ? UnitSounds::Family::Steel : UnitSounds::Family::Siege));
     BuildingAttack* attack = nullptr;
     if (row.role == Role::MeleeTower) {
         Engine::Animator& animator = root.AddComponent<Engine::Animator>();
@@ -272,8 +273,8 @@ void BuildTowerParts(GameObject& root, const std::string& prefab, const TypeRow&
         strike.animator = &animator;
         strike.hammer = &gun.transform();
         for (std::size_t i = 0; i < row.shots.size(); ++i)
-            strike.effectConfigs.push_back(FindAsset<EffectConfig>(prefab, fmt::format("effectConfigs[{}]", i),
-                                                                   row.shots[i], "effect"));
+            strike.effectConfigs.push_back(
+                FindAsset<EffectConfig>(prefab, fmt::format("effectConfigs[{}]", i), row.shots[i], "effect"));
         animator.BindEvent("OnAttacked", Engine::Delegate<void()>(&strike, &MeleeBuildingAttack::OnAttacked));
         attack = &strike;
     } else {
@@ -313,7 +314,8 @@ void BuildBarrel(GameObject& root, const TypeRow& row, Building& building) {
             barrel.destroyEffectTemplate = prefabOf(BuildingPrefabs::kBlastPrefab);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -348,11 +350,11 @@ void BuildBuilding(GameObject& root, const std::string& prefab, const TypeRow& r
     behavior.building = &building;
     behavior.sizeOfSphereCollider = half;
 
-    GameObject& shadow = PrefabParts::MeshChild(root, BuildingPrefabs::kShadow, BuildingLooks::kShadow, {0.3f, 0.02f, -0.3f},
-                                                {0, 0, 0, 0.35f});
+    GameObject& shadow = PrefabParts::MeshChild(root, BuildingPrefabs::kShadow, BuildingLooks::kShadow,
+                                                {0.3f, 0.02f, -0.3f}, {0, 0, 0, 0.35f});
     shadow.transform().SetLocalScale({half * 2.6f, 1, half * 2.6f});
-    GameObject& reversed = PrefabParts::MeshChild(root, BuildingPrefabs::kReversedShadow, BuildingLooks::kReversedShadow,
-                                                  {-0.3f, 0.02f, 0.3f}, {0, 0, 0, 0.35f});
+    GameObject& reversed = PrefabParts::MeshChild(
+        root, BuildingPrefabs::kReversedShadow, BuildingLooks::kReversedShadow, {-0.3f, 0.02f, 0.3f}, {0, 0, 0, 0.35f});
     reversed.transform().SetLocalScale({half * 2.6f, 1, half * 2.6f});
     reversed.SetActive(false);
     behavior.shadow = &shadow;
@@ -363,7 +365,8 @@ void BuildBuilding(GameObject& root, const std::string& prefab, const TypeRow& r
     circle.transform().SetLocalScale({half * 2.8f, 1, half * 2.8f});
     circle.SetActive(false);
 
-    GameObject& spawn = PrefabParts::Child(root, BuildingPrefabs::kSpawnPoint, {0, 0, half + BuildingPrefabs::kSpawnClearance});
+    GameObject& spawn =
+        PrefabParts::Child(root, BuildingPrefabs::kSpawnPoint, {0, 0, half + BuildingPrefabs::kSpawnClearance});
     GameObject& audio = PrefabParts::Child(root, BuildingPrefabs::kAudio, {0, height / 2, 0});
     UI::BuildingLevelLabel& label = BuildLevelLabel(root, height + 1.6f);
     BuildUpgradeArrow(root, height + 2.6f);
@@ -396,8 +399,8 @@ void BuildCastle(GameObject& root, const std::string& prefab, const CastleRow& r
     obstacle.height = kCastleSize.y;
 
     const View view = BuildView(root, BuildingLooks::RegisterCastle(row.race));
-    GameObject& shadow = PrefabParts::MeshChild(root, BuildingPrefabs::kShadow, BuildingLooks::kShadow, {1.0f, 0.02f, -1.0f},
-                                                {0, 0, 0, 0.35f});
+    GameObject& shadow = PrefabParts::MeshChild(root, BuildingPrefabs::kShadow, BuildingLooks::kShadow,
+                                                {1.0f, 0.02f, -1.0f}, {0, 0, 0, 0.35f});
     shadow.transform().SetLocalScale({kCastleSize.x * 1.3f, 1, kCastleSize.z * 1.3f});
     GameObject& launch = PrefabParts::Child(root, BuildingPrefabs::kLaunchPoint, {0, 6.5f, 1.0f});
 
@@ -475,7 +478,8 @@ void BuildDirt(GameObject& root) {
 }
 
 void RegisterOnce(const std::string& name, Engine::Prefab::Builder builder) {
-    if (!Engine::PrefabRegistry::Contains(name)) Engine::PrefabRegistry::Register(Engine::Prefab(name, std::move(builder)));
+    if (!Engine::PrefabRegistry::Contains(name))
+        Engine::PrefabRegistry::Register(Engine::Prefab(name, std::move(builder)));
 }
 
 }  // namespace
@@ -488,12 +492,15 @@ std::vector<std::string> BuildingPrefabs::LevelShotNames(BuildingType type) { re
 std::string BuildingPrefabs::CastleProjectileName(Torvane::Race race) {
     for (const CastleRow& row : kCastles)
         if (row.race == race) return row.projectile;
-    throw std::invalid_argument(fmt::format("BuildingPrefabs::CastleProjectileName: race {} has no castle", EnumText(race)));
+    throw std::invalid_argument(
+        fmt::format("BuildingPrefabs::CastleProjectileName: race {} has no castle", EnumText(race)));
 }
 
 void BuildingPrefabs::Register() {
     BuildingLooks::RegisterAll();
-    RegisterOnce(kBlastPrefab, [](GameObject& root) { BuildBurst(root, {1.0f, 0.55f, 0.15f, 1}, {0.3f, 0.3f, 0.3f, 1}); });
+    RegisterOnce(kBlastPrefab, [](GameObject& root) {
+        BuildBurst(root, {1.0f, 0.55f, 0.15f, 1}, {0.3f, 0.3f, 0.3f, 1});
+    });
     RegisterOnce(kGoldBurstPrefab, [](GameObject& root) { BuildBurst(root, {1.0f, 0.85f, 0.3f, 1}, {1, 1, 0.7f, 1}); });
     RegisterOnce(kDirtPrefab, BuildDirt);
     for (const TypeRow& row : Rows()) {

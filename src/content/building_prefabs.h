@@ -65,9 +65,9 @@ public:
     static constexpr const char* kBlastPrefab = "Effect/BarrelBlast";
     static constexpr const char* kGoldBurstPrefab = "Effect/BarrelGold";
 
-    static constexpr float kDirtRadius = 3.0f;        // of the dirt patch's trigger
-    static constexpr float kSpawnClearance = 1.2f;    // from the front of the site to the spawn point
-    static constexpr float kEffectLifetime = 2.0f;    // seconds a barrel's blast stays
+    static constexpr float kDirtRadius = 3.0f;      // of the dirt patch's trigger
+    static constexpr float kSpawnClearance = 1.2f;  // from the front of the site to the spawn point
+    static constexpr float kEffectLifetime = 2.0f;  // seconds a barrel's blast stays
 
     /// "Building/Tent".
     static std::string PrefabName(Config::BuildingType type);
@@ -90,9 +90,9 @@ public:
 /// upgrade the team parts follow the new level's look.
 class BuildingTeamColor : public Engine::Behaviour {
 public:
-    Torvane::Building* building = nullptr;   // editor: null on a castle
-    Engine::MeshFilter* body = nullptr;      // editor: the level look the upgrades swap
-    Engine::MeshRenderer* team = nullptr;    // editor: the team parts
+    Torvane::Building* building = nullptr;  // editor: null on a castle
+    Engine::MeshFilter* body = nullptr;     // editor: the level look the upgrades swap
+    Engine::MeshRenderer* team = nullptr;   // editor: the team parts
 
     static Engine::Color ColorOf(Torvane::Team team);
 

@@ -131,8 +131,9 @@ TEST_F(BattleSandboxTest, TheUsersSideIsWiredAndWaitsForTheMatch) {
     EXPECT_TRUE(scene.cameraMover->CanMove());
     bool castle = false;
     for (Castle* c : Engine::World::FindObjectsOfType<Castle>())
-        castle = castle || (c->Team() == Team::Team1 &&
-                            Vector3::Distance(c->transform().position(), SandboxLayout::CastlePosition(Team::Team1)) < 0.01f);
+        castle = castle ||
+                 (c->Team() == Team::Team1 &&
+                  Vector3::Distance(c->transform().position(), SandboxLayout::CastlePosition(Team::Team1)) < 0.01f);
     EXPECT_TRUE(castle);
     EXPECT_EQ(LoggedErrors(), "");
 }
@@ -277,8 +278,8 @@ TEST_F(BattleSandboxTest, EveryProducersFirstUnitHeadsForTheEnemyCastleFromEithe
 TEST_F(BattleSandboxTest, ADestroyedBuildingSinksAndIsRemoved) {
     BattleSandbox::Build();
     Step(1);
-    Building* building =
-        BattleSandbox::PlaceBuilding(BuildingAsset("RocketScience"), Team::Team2, SandboxLayout::BuildingSite(Team::Team2, 0));
+    Building* building = BattleSandbox::PlaceBuilding(BuildingAsset("RocketScience"), Team::Team2,
+                                                      SandboxLayout::BuildingSite(Team::Team2, 0));
     ASSERT_NE(building, nullptr);
     Engine::Ref<Building> ref(building);
     Step(1);

@@ -111,7 +111,8 @@ TEST_F(BuildingPrefabsTest, EveryShippedBuildingMakesAWiredTemplate) {
         ASSERT_NE(building->behavior->reversedShadow, nullptr);
         EXPECT_FALSE(building->behavior->reversedShadow->activeSelf());
         ASSERT_NE(building->spawnPoint, nullptr);
-        EXPECT_GT(building->spawnPoint->localPosition().z, static_cast<Engine::BoxCollider*>(building->col)->size().z / 2);  // in front of the site
+        EXPECT_GT(building->spawnPoint->localPosition().z,
+                  static_cast<Engine::BoxCollider*>(building->col)->size().z / 2);  // in front of the site
         ASSERT_NE(building->stats, nullptr);
         EXPECT_EQ(building->stats->MaxHp(), config->levelUpgradesTree.Config.MaxHp);
         ASSERT_NE(building->healthBar, nullptr);

@@ -61,8 +61,9 @@ protected:
                                                   std::make_shared<Warleaders::Warleader>(CastleStats()));
         botSet = std::make_shared<PlayerGameSet>(Torvane::Race::Immortals, CastleOf(Torvane::Race::Immortals),
                                                  std::make_shared<Warleaders::Warleader>(CastleStats()));
-        Engine::World::CreateGameObject("GameContext").AddComponent<GameContext>().SetGameSet(
-            Core::Data::GameSet(userSet, botSet));
+        Engine::World::CreateGameObject("GameContext")
+            .AddComponent<GameContext>()
+            .SetGameSet(Core::Data::GameSet(userSet, botSet));
         Core::EventsBus::EventBusController::I().Bus().Subscribe<Core::EventsBus::Events::UnitSpawnedEvent>(
             Engine::Delegate<void(const Core::EventsBus::Events::UnitSpawnedEvent&)>(
                 [this](const Core::EventsBus::Events::UnitSpawnedEvent& e) { spawned.push_back(e.Unit); }));
