@@ -1,5 +1,6 @@
 #include "content/battle_prefabs.h"
 
+#include "content/building_prefabs.h"
 #include "content/effect_prefabs.h"
 #include "content/projectile_prefabs.h"
 #include "content/unit_prefabs.h"
@@ -10,6 +11,7 @@ void RegisterBattlePrefabs() {
     ProjectilePrefabs::Register();
     EffectPrefabs::Register();
     UnitPrefabs::Register();
+    BuildingPrefabs::Register();
 }
 
 }  // namespace Torvane::Content
