@@ -52,7 +52,9 @@ public:
     float moneyGainDelay = 1.0f;              // seconds between payments of its own income
     /// Source of its castle's numbers; the game context's when unset.
     std::shared_ptr<const Warleaders::WarleadersConfig> warleadersConfig;
-    std::vector<BotMoneyGainStrategy> botMoneyGainStrategies;  // income rules, sorted by rising PlayerRank
+    /// Income rules, sorted by rising PlayerRank; the defaults are the balance's.
+    std::vector<BotMoneyGainStrategy> botMoneyGainStrategies = {
+        {0, 100, 1}, {100, 150, 2}, {200, 200, 3}, {300, 250, 4}, {400, 280, 5}, {500, 310, 6}, {600, 340, 7}};
 
     static constexpr int kBuildingsInMatch = 3;      // buildings drawn for the whole match
     static constexpr int kStartGoldPenalty = 100;    // taken from the start gold after the bonus
