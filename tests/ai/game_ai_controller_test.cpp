@@ -10,6 +10,7 @@
 #include "ai/duel_ai_fixture.h"
 #include "engine/debug.h"
 #include "engine/time.h"
+#include "match/game_context.h"
 #include "units/unit_fixture.h"
 
 namespace Torvane {
@@ -115,6 +116,18 @@ TEST_F(GameAIControllerTest, InitBuildsTheCastleAtItsPlaceWithTheSecondWarleader
     EXPECT_FLOAT_EQ(castle->HP(), static_cast<float>(expected.CastleHP));
     EXPECT_EQ(castle->Config(), &castleConfig);
     EXPECT_EQ(castleBuilds, std::vector<Castle*>{castle});
+}
+
+TEST_F(GameAIControllerTest, WithoutItsOwnWarleadersTheGameContextsAreUsed) {
+    auto& context = Engine::World::CreateGameObject("GameContext").AddComponent<GameContext>();
+    auto others = Testing::MakeWarleadersConfig();
+    context.warleadersConfig = others;
+    MakeAI(2, [](GameAIController& c) { c.warleadersConfig = nullptr; });
+    InitAI();
+    ASSERT_NE(ai->Castle(), nullptr);
+    EXPECT_EQ(ai->Castle()->WarleaderStats().CastleHP,
+              others->GetWarleadersConfig(Warleaders::WarleaderId::Warleader2)->Levels[0].Stats.CastleHP);
+    EXPECT_GT(ai->Castle()->HP(), 0.0f);
 }
 
 TEST_F(GameAIControllerTest, CastleWithoutStatisticsOrPlaceIsReported) {
