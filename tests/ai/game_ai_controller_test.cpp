@@ -251,6 +251,20 @@ TEST_F(GameAIControllerTest, BuildingStandsOnThePointRaisedByItsOffset) {
     EXPECT_EQ(BuildingAt(0)->transform().position(), (PointPosition(0) + Engine::Vector3{0.0f, 0.75f, 0.0f}));
 }
 
+TEST_F(GameAIControllerTest, ABuildingThatCannotBeMadeCostsNothing) {
+    for (auto& c : immortalsConfigs) c.templatePrefab = "DuelAI/Missing";
+    Engine::LogCapture log;
+    MakeAI();
+    gold->SetBotGoldAmount(1000);
+    InitAI();
+    StepToDecision();
+    EXPECT_TRUE(log.HasError("DuelAI/Missing"));
+    EXPECT_EQ(ai->BuildingsCount(), 0);
+    EXPECT_EQ(TakenPoints(), 0);
+    EXPECT_EQ(gold->BotGoldAmount(), 1000);
+    EXPECT_EQ(limits->BuildingsCount(Torvane::Team::Team2), 0);
+}
+
 TEST_F(GameAIControllerTest, PointsFillInOrderAndWithEveryPointTakenNothingIsBuilt) {
     MakeAI(3);
     InitAI();
