@@ -5,6 +5,7 @@
 
 #include "ai/bot_money_gain_strategy.h"
 #include "engine/ref.h"
+#include "match/i_duel_opponent.h"
 #include "player/player_controller.h"
 #include "units/team.h"
 
@@ -40,7 +41,7 @@ class PlayerGameSet;
 /// The build points are BotBuildPoint components among the controller's children, in
 /// hierarchy order. It never sells, casts no spells and earns no bounty. Nothing happens
 /// before Init, and its clocks stand still while the match is paused or over.
-class GameAIController : public PlayerController {
+class GameAIController : public PlayerController, public IDuelOpponent {
 public:
     // Editor fields.
     Engine::Ref<CastlesPosProvider> castlesPosProvider;            // the scene's provider when unset
@@ -65,9 +66,9 @@ public:
     /// Draws the match's buildings from the set's race, builds the castle (publishing
     /// CastleBuildEvent), pays the start bonus of the rank's income rule and starts deciding.
     /// Called once by the duel controller with the computer's game set.
-    void Init(const PlayerGameSet& playerSet);
+    void Init(const PlayerGameSet& playerSet) override;
     /// Does nothing: the opponent only follows the match's pause.
-    void StopGame() {}
+    void StopGame() override {}
     /// Upgrades `building` to child `nodeIndex` of its level for Team2; nothing is paid.
     void UpgradeBuilding(Torvane::Building& building, int nodeIndex);
 

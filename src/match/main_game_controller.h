@@ -3,6 +3,7 @@
 #include "engine/ref.h"
 #include "match/game_controller.h"
 #include "match/game_set.h"
+#include "match/i_duel_opponent.h"
 
 namespace Torvane::Engine {
 class GameObject;
@@ -25,15 +26,6 @@ namespace Torvane {
 class DuelTimerController;
 class PlayerGameSet;
 class UserController;
-
-/// What the duel needs of the computer side (the duel opponent's controller).
-class IDuelOpponent {
-public:
-    virtual ~IDuelOpponent() = default;
-    /// Takes the computer's game set and creates its castle.
-    virtual void Init(const PlayerGameSet& playerSet) = 0;
-    virtual void StopGame() = 0;
-};
 
 }  // namespace Torvane
 
