@@ -1,0 +1,87 @@
+#include "buildings/building_attack.h"
+
+#include "buildings/attacking_building.h"
+#include "core/state/app_state_controller.h"
+#include "data/base_building_config.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "match/game_controller.h"
+#include "units/unit_manager.h"
+
+namespace Torvane {
+
+void BuildingAttack::Init() {
+    if (auto* controller = Core::State::AppStateController::I(); controller && controller->CurrentState()) {
+        Core::ManagerHolder& registry = controller->CurrentState()->GetManagerHolder();
+        unitManager = registry.GetManager<UnitManager>();
+        gameController = registry.GetManager<Core::GameController>();
+    }
+    enemyLayer = Engine::LayerMask::GetMask(OwnTeam() == Torvane::Team::Team1 ? "Team2" : "Team1");
+    if (!Searching()) updateTargetRoutine = StartCoroutine(UpdateTarget());
+    if (Core::GameController* controller = gameController.Get(); controller && controller->GamePaused()) paused = true;
+}
+
+float BuildingAttack::AttackRange() const {
+    const Config::BaseBuildingConfig* config = building ? building->Config() : nullptr;
+    return config ? config->AttackRange() : 0.0f;
+}
+
+int BuildingAttack::Level() const { return building ? building->Lvl() : 1; }
+
+float BuildingAttack::LevelDamage() const { return building ? building->CurrentLevelConfig().Config.Damage : 0.0f; }
+
+Engine::Routine BuildingAttack::UpdateTarget() {
+    while (true) {
+        co_await Engine::WaitForSeconds(kTargetUpdateDelay);
+        const UnitManager* units = unitManager.Get();
+        if (!units) continue;
+        IDamageable* nearest = units->GetClossestUnit(transform().position(), AttackRange(), OwnTeam(), false);
+        if (!currentTarget.Get()) currentTarget = nearest;
+    }
+}
+
+void BuildingAttack::StopTargetSearch() {
+    if (!Searching()) return;
+    StopCoroutine(updateTargetRoutine);
+    updateTargetRoutine = {};
+}
+
+void BuildingAttack::UpdateState() {
+    if (paused) return;
+    if (!building || !building->IsStanding()) {
+        StopTargetSearch();
+        return;
+    }
+    IDamageable* target = currentTarget.Get();
+    if (!target) return;
+    if (target->Alive()) {
+        const float distance = Engine::Vector3::Distance(transform().position(), target->ViewTransform().position());
+        if (distance <= AttackRange()) {
+            if (readyToAttack) {
+                OnAttack.Invoke(*target);
+                readyToAttack = false;
+                StartCoroutine(Reload());
+            }
+            return;
+        }
+    }
+    currentTarget.Reset();
+}
+
+Engine::Routine BuildingAttack::Reload() {
+    // The level in force now sets the length, even if the tower is upgraded meanwhile.
+    float timer = building ? building->CurrentLevelConfig().Config.AttackDelay : 0.0f;
+    while (timer > 0.0f) {
+        if (!paused) {
+            timer -= Engine::Time::deltaTime();
+            co_await Engine::NextFrame();
+        } else {
+            co_await Engine::NextFrame();
+            timer -= Engine::Time::deltaTime();
+            co_await Engine::NextFrame();
+        }
+    }
+    readyToAttack = true;
+}
+
+}  // namespace Torvane

@@ -1,0 +1,37 @@
+#include "projectiles/barrel.h"
+
+#include "buildings/building.h"
+#include "engine/debug.h"
+#include "engine/delegate.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+
+namespace Torvane::Buildings {
+
+void Barrel::SubscribeToBuilding() {
+    if (subscribed) return;
+    if (!building) {
+        Engine::Debug::LogError("Barrel '{}': the field building is not set; the barrel never goes off",
+                                gameObject().name);
+        return;
+    }
+    building->OnDestroyed.Subscribe(Engine::Delegate(this, &Barrel::HandleDestroyed));
+    subscribed = true;
+}
+
+void Barrel::HandleDestroyed() {
+    if (fired) return;
+    fired = true;
+    OnBuildingDestroyed();
+}
+
+void Barrel::SpawnDestroyEffect(Engine::Quaternion rotation) {
+    if (destroyEffectTemplate.empty()) {
+        Engine::Debug::LogError("Barrel '{}': the field destroyEffectTemplate is not set", gameObject().name);
+        return;
+    }
+    Engine::World::Instantiate(destroyEffectTemplate, transform().position(), rotation);
+}
+
+}  // namespace Torvane::Buildings

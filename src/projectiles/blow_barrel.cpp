@@ -1,0 +1,48 @@
+#include "projectiles/blow_barrel.h"
+
+#include "buildings/building.h"
+#include "core/state/app_state_controller.h"
+#include "data/base_building_config.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "units/i_damageable.h"
+#include "units/unit_manager.h"
+
+namespace Torvane::Buildings {
+
+namespace {
+
+UnitManager* FindUnitManager() {
+    auto* controller = Core::State::AppStateController::I();
+    if (!controller || !controller->CurrentState()) return nullptr;
+    return controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
+}
+
+}  // namespace
+
+void BlowBarrel::Start() {
+    SubscribeToBuilding();
+    unitManager = FindUnitManager();
+}
+
+void BlowBarrel::OnBuildingDestroyed() {
+    SpawnDestroyEffect(Engine::Quaternion::Euler(destroyEffectEulers));
+    const Config::BaseBuildingConfig* config = building->Config();
+    if (!config) {
+        Engine::Debug::LogError("BlowBarrel '{}': the building has no configuration; no blast", gameObject().name);
+        return;
+    }
+    if (!unitManager) unitManager = FindUnitManager();
+    UnitManager* manager = unitManager.Get();
+    if (!manager) {
+        Engine::Debug::LogError("BlowBarrel '{}': the match has no UnitManager; no blast", gameObject().name);
+        return;
+    }
+    // Team1 asks, so the registry answers Team2's units.
+    std::vector<IDamageable*> victims;
+    manager->GetUnitsInRadius(transform().position(), config->AttackRange(), Torvane::Team::Team1, false, victims);
+    for (IDamageable* victim : victims) victim->TakeDamage(config->Damage());
+}
+
+}  // namespace Torvane::Buildings

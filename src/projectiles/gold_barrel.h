@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ref.h"
+#include "projectiles/barrel.h"
+
+namespace Torvane {
+class GoldManager;
+}
+
+namespace Torvane::Buildings {
+
+/// Pays the player when destroyed: the GoldIncome of the building configuration's first
+/// level goes to Team1, whichever side destroyed it.
+class GoldBarrel : public Barrel {
+public:
+    void Awake() override;
+    void Start() override;
+
+protected:
+    void OnBuildingDestroyed() override;
+
+private:
+    Engine::Ref<Torvane::GoldManager> goldManager;
+};
+
+}  // namespace Torvane::Buildings
