@@ -3,6 +3,7 @@
 #include "content/building_prefabs.h"
 #include "content/effect_prefabs.h"
 #include "content/projectile_prefabs.h"
+#include "content/spell_prefabs.h"
 #include "content/unit_prefabs.h"
 
 namespace Torvane::Content {
@@ -12,6 +13,7 @@ void RegisterBattlePrefabs() {
     EffectPrefabs::Register();
     UnitPrefabs::Register();
     BuildingPrefabs::Register();
+    SpellPrefabs::Register();
 }
 
 }  // namespace Torvane::Content
