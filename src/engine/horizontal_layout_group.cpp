@@ -1,7 +1,5 @@
 #include "engine/horizontal_layout_group.h"
 
-#include <vector>
-
 #include "engine/debug.h"
 #include "engine/game_object.h"
 
@@ -38,20 +36,28 @@ void HorizontalLayoutGroup::SetLayout() {
         Debug::LogError("HorizontalLayoutGroup on '{}': the object has no RectTransform", name());
         return;
     }
-    std::vector<RectTransform*> items;
-    float total = 0.0f;
-    for (Transform* child : self->children()) {
+    // Two passes over the children instead of a list of them: the layout runs every frame
+    // and must not allocate.
+    auto laidOut = [](Transform* child) -> RectTransform* {
         auto* rt = dynamic_cast<RectTransform*>(child);
-        if (!rt || !rt->gameObject().activeSelf()) continue;
-        if (!items.empty()) total += spacing;
+        return rt && rt->gameObject().activeSelf() ? rt : nullptr;
+    };
+    float total = 0.0f;
+    bool first = true;
+    for (Transform* child : self->children()) {
+        RectTransform* rt = laidOut(child);
+        if (!rt) continue;
+        if (!first) total += spacing;
         total += rt->rect().width;
-        items.push_back(rt);
+        first = false;
     }
     const Rect area = self->rect();
     const float innerWidth = area.width - static_cast<float>(padding.left + padding.right);
     const float innerHeight = area.height - static_cast<float>(padding.top + padding.bottom);
     float x = static_cast<float>(padding.left) + (innerWidth - total) * HorizontalFraction(childAlignment);
-    for (RectTransform* rt : items) {
+    for (Transform* child : self->children()) {
+        RectTransform* rt = laidOut(child);
+        if (!rt) continue;
         // Size first: under the new anchors a stretched child keeps its current size.
         const Vector2 size = rt->rect().size();
         rt->SetAnchors({0.0f, 1.0f});

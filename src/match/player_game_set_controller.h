@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/behaviour.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace Torvane::Config {
+class BaseBuildingConfig;
+}
+
+namespace Torvane {
+
+class PlayerGameSet;
+class RaceService;
+
+/// Keeps the player's current game set across scenes (a persistent launch object, global
+/// manager): taken from the race service once it exists, edited by the building-set widget.
+class PlayerGameSetController : public Engine::Behaviour {
+public:
+    /// Null until the race service has given one.
+    const std::shared_ptr<Torvane::PlayerGameSet>& PlayerGameSet() const { return playerGameSet; }
+    void SetGameSet(std::shared_ptr<Torvane::PlayerGameSet> set) { playerGameSet = std::move(set); }
+    /// Replaces entry `index` of the set's in-game building list. Throws std::invalid_argument
+    /// when there is no set, `config` is null or `index` is outside the list.
+    void ChangeBuilding(Config::BaseBuildingConfig* config, std::size_t index);
+
+    /// Registers globally, then waits (a frame at a time) for the race service.
+    void Start() override;
+
+private:
+    Engine::Routine WaitForRaceService();
+
+    std::shared_ptr<Torvane::PlayerGameSet> playerGameSet;
+    Engine::Ref<RaceService> raceService;
+};
+
+}  // namespace Torvane

@@ -1,0 +1,1 @@
+#include "ui/building_limit_popup.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+namespace Torvane {
+
+/// Marks the message that the user has reached the building limit (pooled).
+class BuildingLimitPopup : public Engine::Behaviour {};
+
+}  // namespace Torvane
