@@ -14,7 +14,8 @@ DestroyEnemyCastle::~DestroyEnemyCastle() { DeInit(); }
 void DestroyEnemyCastle::Init() {
     if (inited) return;
     inited = true;
-    EventBusController::I().Bus().Subscribe<CastleDestroyedEvent>(Engine::Delegate(this, &DestroyEnemyCastle::OnCastleDestroyed));
+    EventBusController::I().Bus().Subscribe<CastleDestroyedEvent>(
+        Engine::Delegate(this, &DestroyEnemyCastle::OnCastleDestroyed));
 }
 
 void DestroyEnemyCastle::DeInit() {

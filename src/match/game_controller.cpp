@@ -50,7 +50,8 @@ Race GameController::UserRace() {
 
 Race GameController::OpponentRace() {
     if (const PlayerGameSet* set = SideSet(false)) return set->Race();
-    Engine::Debug::LogError("GameController: the game context has no opponent game set; the opponent's race reads as None");
+    Engine::Debug::LogError(
+        "GameController: the game context has no opponent game set; the opponent's race reads as None");
     return Race::None;
 }
 

@@ -37,6 +37,10 @@ bool GameSetProvider::PrepareGameSet() {
         Engine::Debug::LogError("Race has not been chosen");
         return false;
     }
+    // The keeper is a launch object; should it have started after this provider, look again.
+    if (!playerGameSetController)
+        if (auto* states = Core::State::AppStateController::I())
+            playerGameSetController = states->GlobalManagerHolder().GetManager<PlayerGameSetController>();
     PlayerGameSetController* controller = playerGameSetController.Get();
     std::shared_ptr<PlayerGameSet> playerSet = controller ? controller->PlayerGameSet() : nullptr;
     if (!playerSet) {
@@ -69,8 +73,9 @@ std::shared_ptr<PlayerGameSet> GameSetProvider::BotGameSet(const PlayerGameSet& 
     const auto id = userKingdom ? Warleaders::WarleaderId::Warleader2 : Warleaders::WarleaderId::Warleader1;
     const Warleaders::WarleaderConfig* entry = warleadersConfig ? warleadersConfig->GetWarleadersConfig(id) : nullptr;
     if (!entry || entry->Levels.empty()) {
-        Engine::Debug::LogError("GameSetProvider: warleadersConfig has no level (Levels) for the opponent's warleader {}",
-                                static_cast<int>(id));
+        Engine::Debug::LogError(
+            "GameSetProvider: warleadersConfig has no level (Levels) for the opponent's warleader {}",
+            static_cast<int>(id));
         return nullptr;
     }
     auto warleader = std::make_shared<Warleaders::Warleader>(entry->Levels.front().Stats);

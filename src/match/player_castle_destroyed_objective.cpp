@@ -14,7 +14,8 @@ PlayerCastleDestroyedObjective::~PlayerCastleDestroyedObjective() { DeInit(); }
 void PlayerCastleDestroyedObjective::Init() {
     if (inited) return;
     inited = true;
-    EventBusController::I().Bus().Subscribe<CastleDestroyedEvent>(Engine::Delegate(this, &PlayerCastleDestroyedObjective::OnCastleDestroyed));
+    EventBusController::I().Bus().Subscribe<CastleDestroyedEvent>(
+        Engine::Delegate(this, &PlayerCastleDestroyedObjective::OnCastleDestroyed));
 }
 
 void PlayerCastleDestroyedObjective::DeInit() {

@@ -31,7 +31,8 @@ Engine::Routine PlayerGameSetController::WaitForRaceService() {
 }
 
 void PlayerGameSetController::ChangeBuilding(Config::BaseBuildingConfig* config, std::size_t index) {
-    if (!playerGameSet) throw std::invalid_argument("PlayerGameSetController.ChangeBuilding: there is no playerGameSet");
+    if (!playerGameSet)
+        throw std::invalid_argument("PlayerGameSetController.ChangeBuilding: there is no playerGameSet");
     if (!config) throw std::invalid_argument("PlayerGameSetController.ChangeBuilding: config is null");
     std::vector<Config::BaseBuildingConfig*> buildings = playerGameSet->IngameBuildingSet();
     if (index >= buildings.size())

@@ -89,8 +89,8 @@ void RaceService::BuildGameSet() {
 void RaceService::BuildGameSet(const RaceConfig& config) {
     std::shared_ptr<Warleaders::Warleader> warleader;
     auto* states = Core::State::AppStateController::I();
-    if (auto* progress = states ? states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr)
-        warleader = progress->GetUserWarleader(WarleaderOf(config.Race()));
+    auto* progress = states ? states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
+    if (progress) warleader = progress->GetUserWarleader(WarleaderOf(config.Race()));
     if (!warleader)
         Engine::Debug::LogError("RaceService: no warleader for race \"{}\" (no UserProgressController or no such "
                                 "warleader); the game set has none",

@@ -89,7 +89,8 @@ protected:
             }));
     }
 
-    static void SetDocument(std::vector<Data::ObjectiveType> objectives, std::vector<Data::RestrictionType> restrictions) {
+    static void SetDocument(std::vector<Data::ObjectiveType> objectives,
+                            std::vector<Data::RestrictionType> restrictions) {
         Data::GameConfigData config;
         for (auto type : objectives) config.Objectives.push_back({type, 0});
         for (auto type : restrictions) config.Restrictions.push_back({type, 0});
