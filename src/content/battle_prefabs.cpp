@@ -1,5 +1,6 @@
 #include "content/battle_prefabs.h"
 
+#include "content/battle_hud_prefab.h"
 #include "content/building_prefabs.h"
 #include "content/effect_prefabs.h"
 #include "content/projectile_prefabs.h"
@@ -14,6 +15,7 @@ void RegisterBattlePrefabs() {
     UnitPrefabs::Register();
     BuildingPrefabs::Register();
     SpellPrefabs::Register();
+    RegisterBattleHudPrefabs();
 }
 
 }  // namespace Torvane::Content
