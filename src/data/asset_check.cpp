@@ -21,6 +21,7 @@
 #include "data/projectile_config.h"
 #include "data/race_config.h"
 #include "data/race_set.h"
+#include "data/spell_asset.h"
 #include "data/unit_config_data.h"
 #include "data/unit_configs_config.h"
 #include "engine/prefab_registry.h"
@@ -324,46 +325,35 @@ private:
             for (const std::string& prefab : effects->destroyEffects) Note(prefab, *effects);
     }
 
-    // Every prefab a configuration names must be registered. Building and castle templates
-    // are another task's; while no prefab of their family exists they are listed, not failed.
+    // Every prefab a configuration names must be registered.
     void CheckPrefabs() {
-        const std::vector<std::string> registered = Engine::PrefabRegistry::Names();
-        auto familyExists = [&](std::string_view family) {
-            return std::any_of(registered.begin(), registered.end(),
-                               [&](const std::string& name) { return name.rfind(family, 0) == 0; });
-        };
-        const bool buildingsBuilt = familyExists("Building/");
-        const bool castlesBuilt = familyExists("Castle/");
         std::size_t named = 0, missing = 0;
-        auto require = [&](const Engine::Asset& asset, const std::string& field, const std::string& prefab,
-                           bool familyBuilt) {
+        auto require = [&](const Engine::Asset& asset, const std::string& field, const std::string& prefab) {
             ++named;
             if (prefab.empty() || Engine::PrefabRegistry::Contains(prefab)) return;
-            if (!familyBuilt) {
-                result.summary.push_back(fmt::format("not yet built: prefab {} ({})", prefab, asset.assetFile()));
-                return;
-            }
             ++missing;
             Fault(asset, field, fmt::format("prefab \"{}\" is not registered", prefab));
         };
-        for (const auto* unit : db_.All<BaseUnitConfig>()) require(*unit, "template", unit->templatePrefab, true);
+        for (const auto* unit : db_.All<BaseUnitConfig>()) require(*unit, "template", unit->templatePrefab);
         for (const auto* projectile : db_.All<ProjectileConfig>())
-            require(*projectile, "template", projectile->templatePrefab, true);
+            require(*projectile, "template", projectile->templatePrefab);
         for (const auto* effect : db_.All<EffectConfig>()) {
-            require(*effect, "baseTemplate", effect->baseTemplate, true);
+            require(*effect, "baseTemplate", effect->baseTemplate);
             if (const auto* own = dynamic_cast<const TemplatedEffectConfig*>(effect);
                 own && own->templatePrefab != effect->baseTemplate)
-                require(*effect, "template", own->templatePrefab, true);
+                require(*effect, "template", own->templatePrefab);
         }
         for (const auto* effects : db_.All<DestroyEffectsConfig>())
             for (std::size_t i = 0; i < effects->destroyEffects.size(); ++i)
-                require(*effects, fmt::format("destroyEffects[{}]", i), effects->destroyEffects[i], true);
+                require(*effects, fmt::format("destroyEffects[{}]", i), effects->destroyEffects[i]);
         for (const auto* building : db_.All<BaseBuildingConfig>())
-            require(*building, "template", building->templatePrefab, buildingsBuilt);
-        for (const auto* castle : db_.All<BaseCastleConfig>())
-            require(*castle, "template", castle->templatePrefab, castlesBuilt);
+            require(*building, "template", building->templatePrefab);
+        for (const auto* castle : db_.All<BaseCastleConfig>()) require(*castle, "template", castle->templatePrefab);
+        for (const auto* spell : db_.All<Engine::RecordAsset<SpellAsset>>())
+            require(*spell, "Spell", spell->record.Spell);
+        const std::size_t registered = Engine::PrefabRegistry::Names().size();
         result.summary.push_back(fmt::format("prefabs: {} named, {} not registered, {} registered in all", named,
-                                             missing, registered.size()));
+                                             missing, registered));
     }
 
     const Engine::AssetDatabase& db_;

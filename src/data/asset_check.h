@@ -16,8 +16,7 @@ struct AssetCheckOptions {
     /// Also list what cannot be checked yet ("not checked: prefab Unit/Knight1").
     bool verbose = false;
     /// Also check that every prefab a configuration names is registered; the caller fills
-    /// the prefab registry first. Building and castle prefabs count only once a prefab of
-    /// their family exists; until then they are listed as "not yet built".
+    /// the prefab registry first.
     bool checkPrefabs = false;
     /// Registers the kinds to load; RegisterAssetKinds when empty. Systems with kinds of their
     /// own pass a function that registers those too.

@@ -337,7 +337,6 @@ TEST_F(BuildingPrefabsTest, TheShippedAssetsNameOnlyRegisteredBuildingAndCastleP
     options.checkPrefabs = true;
     const Data::AssetCheckResult result = Data::CheckAssets(options);
     for (const auto& fault : result.faults) ADD_FAILURE() << fault.ToString();
-    for (const std::string& line : result.summary) EXPECT_EQ(line.find("not yet built"), std::string::npos) << line;
 }
 
 TEST(BuildingLooks, LevelsOutsideATypesLooksAreRefused) {

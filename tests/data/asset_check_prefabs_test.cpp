@@ -29,6 +29,8 @@ protected:
             "destroyEffects": ["DestroyEffect/Kingdom", "DestroyEffect/Immortals"]})");
         Asset("castles/KingdomCastle.json", R"({"kind": "CastleConfig", "template": "Castle/Kingdom", "goldDelay": 5,
             "goldIncome": 10, "race": "Kingdom", "maxHp": 4000, "material": "m"})");
+        Asset("spells/KingdomVolley.json", R"({"kind": "SpellAsset", "PointerTexture": "p", "Icon": "i",
+            "Spell": "Spell/Volley", "Race": "Kingdom", "SpellType": "Arrows"})");
         options.assetsRoot = assets.path();
         options.checkPrefabs = true;
     }
@@ -71,26 +73,18 @@ TEST_F(AssetCheckPrefabsTest, EveryUnregisteredPrefabIsAFaultNamingFileAndField)
     EXPECT_TRUE(HasFault(result, "effects/Vampirism.json", "template", "prefab \"Effect/VampirismOwn\" is not registered"));
     EXPECT_TRUE(HasFault(result, "effects/DestroyEffects.json", "destroyEffects[1]",
                          "prefab \"DestroyEffect/Immortals\" is not registered"));
+    EXPECT_TRUE(HasFault(result, "castles/KingdomCastle.json", "template", "prefab \"Castle/Kingdom\" is not registered"));
+    EXPECT_TRUE(HasFault(result, "spells/KingdomVolley.json", "Spell", "prefab \"Spell/Volley\" is not registered"));
 }
 
 TEST_F(AssetCheckPrefabsTest, RegisteredPrefabsPass) {
     for (const char* name : {"Unit/Knight1", "Projectile/Arrow", "Effect/Vampirism", "Effect/VampirismOwn",
-                             "DestroyEffect/Kingdom", "DestroyEffect/Immortals"})
+                             "DestroyEffect/Kingdom", "DestroyEffect/Immortals", "Castle/Kingdom", "Spell/Volley"})
         Register(name);
     Data::AssetCheckResult result = Data::CheckAssets(options);
     for (const char* file : {"units/Knight1.json", "projectiles/Arrow.json", "effects/Vampirism.json",
-                             "effects/DestroyEffects.json", "castles/KingdomCastle.json"})
+                             "effects/DestroyEffects.json", "castles/KingdomCastle.json", "spells/KingdomVolley.json"})
         EXPECT_FALSE(HasFaultIn(result, file)) << file;
-}
-
-TEST_F(AssetCheckPrefabsTest, CastlesAreListedUntilACastlePrefabExistsThenChecked) {
-    Data::AssetCheckResult before = Data::CheckAssets(options);
-    EXPECT_FALSE(HasFaultIn(before, "castles/KingdomCastle.json"));
-    EXPECT_TRUE(Says(before, "not yet built: prefab Castle/Kingdom (castles/KingdomCastle.json)"));
-
-    Register("Castle/Immortals");
-    Data::AssetCheckResult after = Data::CheckAssets(options);
-    EXPECT_TRUE(HasFault(after, "castles/KingdomCastle.json", "template", "prefab \"Castle/Kingdom\" is not registered"));
 }
 
 TEST_F(AssetCheckPrefabsTest, WithoutThePrefabCheckNothingIsSaidAboutPrefabs) {
