@@ -56,6 +56,15 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The same into `out` (cleared first), so a caller that keeps its buffer allocates
+    /// nothing once the buffer is big enough.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    /// Calls `f(T&)` for each match in the same order as GetComponentsInChildren, without
+    /// gathering them first. Components and children added by `f` on the way may or may not
+    /// be visited; `f` must not remove any.
+    template <typename T, typename F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const;
     /// This object, then its ancestors.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -143,19 +152,27 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+template <typename T, typename F>
+void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    // By index: `f` may add components or children (a vector may move under an iterator).
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components_[i].get())) f(*t);
+    const auto& kids = transform_->children();
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        kids[i]->gameObject().template ForEachComponentInChildren<T>(f, includeInactive);
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    ForEachComponentInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+}
+
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* go = stack.back();
-        stack.pop_back();
-        if (!includeInactive && !go->activeInHierarchy_) continue;
-        for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        const auto& kids = go->transform_->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
-    }
+    GetComponentsInChildren<T>(out, includeInactive);
     return out;
 }
 
