@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,34 @@
 #include "engine/transform.h"
 
 namespace Torvane::Engine {
+
+class Behaviour;
+
+namespace Detail {
+// A hook is skipped when the class (and every class between it and Behaviour) leaves it as
+// Behaviour's empty one: then &T::Hook still names Behaviour's member. Hooks the call site
+// cannot see (not public) count as overridden.
+template <typename T>
+constexpr std::uint8_t FrameHooksOf() {
+    std::uint8_t mask = 0;
+    if constexpr (!requires { &T::FixedUpdate; }) {
+        mask |= 1;
+    } else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) {
+        mask |= 1;
+    }
+    if constexpr (!requires { &T::Update; }) {
+        mask |= 2;
+    } else if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) {
+        mask |= 2;
+    }
+    if constexpr (!requires { &T::LateUpdate; }) {
+        mask |= 4;
+    } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) {
+        mask |= 4;
+    }
+    return mask;
+}
+}  // namespace Detail
 
 /// A node of the scene graph: name, tag, layer, active flag, one Transform and the
 /// components it owns, in the order they were added. Created by World::CreateGameObject
@@ -116,6 +145,7 @@ T& GameObject::AddComponent(Args&&... args) {
     }
     constructingOwner_ = saved;
     T& result = *created;
+    if constexpr (std::is_base_of_v<Behaviour, T>) created->frameHooks_ = Detail::FrameHooksOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(created));
     } else {
