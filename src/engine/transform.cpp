@@ -15,13 +15,11 @@ namespace {
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 }  // namespace
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::ChildPosition() const { return parent_->TransformPoint(localPosition_); }
 
-void Transform::SetPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-}
+void Transform::SetChildPosition(Vector3 worldPosition) { localPosition_ = parent_->InverseTransformPoint(worldPosition); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::ChildRotation() const { return parent_->rotation() * localRotation_; }
 
 void Transform::SetRotation(Quaternion worldRotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
