@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -14,13 +15,11 @@ namespace {
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 }  // namespace
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::ChildPosition() const { return parent_->TransformPoint(localPosition_); }
 
-void Transform::SetPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-}
+void Transform::SetChildPosition(Vector3 worldPosition) { localPosition_ = parent_->InverseTransformPoint(worldPosition); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::ChildRotation() const { return parent_->rotation() * localRotation_; }
 
 void Transform::SetRotation(Quaternion worldRotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
@@ -60,7 +59,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        // Things stuck to a unit (arrows) come and go: grow in one step to room for several.
+        auto& kids = parent_->children_;
+        if (kids.size() == kids.capacity()) kids.reserve(std::max<std::size_t>(8, kids.size() * 2));
+        kids.push_back(this);
+    }
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -68,6 +72,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
                               worldScale.z * SafeInverse(parentScale.z));
     }
+    if (Canvas::LiveCount() > 0 && gameObject().GetComponentInChildren<Canvas>(true)) Canvas::MarkHierarchyChanged();
     World::OnParentChanged(gameObject());
 }
 

@@ -15,12 +15,19 @@ class Transform : public Component {
 public:
     Transform() = default;
 
-    Vector3 position() const;
-    void SetPosition(Vector3 worldPosition);
+    // Inline for roots (most objects): read many times per object and frame.
+    Vector3 position() const { return parent_ ? ChildPosition() : localPosition_; }
+    void SetPosition(Vector3 worldPosition) {
+        if (parent_) {
+            SetChildPosition(worldPosition);
+        } else {
+            localPosition_ = worldPosition;
+        }
+    }
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
 
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? ChildRotation() : localRotation_; }
     void SetRotation(Quaternion worldRotation);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q; }
@@ -80,6 +87,10 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+
+    Vector3 ChildPosition() const;
+    void SetChildPosition(Vector3 worldPosition);
+    Quaternion ChildRotation() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -268,3 +268,47 @@ TEST_F(WorldTest, ResetTearsDownEveryObjectWithItsHooks) {
     EXPECT_EQ(journal, (std::vector<std::string>{"k.OnDisable", "k.OnDestroy"}));
     EXPECT_EQ(World::objectCount(), 0u);
 }
+
+namespace {
+
+struct HookCounts {
+    int fixed = 0;
+    int update = 0;
+    int late = 0;
+};
+
+class CountsInBase : public Behaviour {
+public:
+    HookCounts* counts = nullptr;
+    void Update() override { ++counts->update; }
+};
+// Overrides nothing itself: the base's Update must still run for it.
+class InheritsTheCount : public CountsInBase {};
+
+class HiddenHooks : public Behaviour {
+public:
+    HookCounts* counts = nullptr;
+
+private:
+    void FixedUpdate() override { ++counts->fixed; }
+    void LateUpdate() override { ++counts->late; }
+};
+
+class NoHooks : public Behaviour {};
+
+}  // namespace
+
+TEST_F(WorldTest, FrameHooksReachOverridesInBasesAndNonPublicOnes) {
+    HookCounts counts;
+    GameObject& go = World::CreateGameObject("hooks");
+    go.AddComponent<NoHooks>();
+    go.AddComponent<InheritsTheCount>().counts = &counts;
+    go.AddComponent<HiddenHooks>().counts = &counts;
+    Step(3, 0.02f);
+    EXPECT_EQ(counts.update, 3);
+    EXPECT_EQ(counts.late, 3);
+    EXPECT_GE(counts.fixed, 2);
+    World::DestroyImmediate(&go);
+    Step(1, 0.02f);
+    EXPECT_EQ(counts.update, 3) << "a destroyed behaviour is called no more";
+}
