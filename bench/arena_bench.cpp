@@ -30,6 +30,7 @@ using namespace Torvane;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kMeasuredFrames = 240;  // the same four seconds of battle for every size
+constexpr int kWarmUpFrames = 600;
 
 std::filesystem::path ResourcesRoot() {
     if (const char* dir = std::getenv("TORVANE_RESOURCES_DIR"); dir && *dir) return dir;
@@ -75,14 +76,14 @@ void ArenaFrame(benchmark::State& state) {
         state.SkipWithError("the arena scene has no controller");
         return;
     }
-    // March until the first blood, then a second more so both fronts are fighting and the
-    // pools hold what the fight needs.
+    // March until the first blood, then ten seconds more: both fronts are fighting, the pools
+    // hold what the fight needs and every unit's buffers have reached their size.
     int marching = 0;
     while (arena->Report().killed == 0 && !arena->Finished() && marching < 3600) {
         Engine::Engine::Frame(kDt);
         ++marching;
     }
-    for (int i = 0; i < 60; ++i) Engine::Engine::Frame(kDt);
+    for (int i = 0; i < kWarmUpFrames; ++i) Engine::Engine::Frame(kDt);
     const Content::ArenaReport before = arena->Report();
     if (before.finished) {
         state.SkipWithError("the battle was over before the measured frames");
