@@ -78,7 +78,10 @@ protected:
                 [this](const Core::EventsBus::Events::BuildCancelEvent&) { ++cancels; }));
         bus.Subscribe<Core::EventsBus::Events::UnitSpawnedEvent>(
             Engine::Delegate<void(const Core::EventsBus::Events::UnitSpawnedEvent&)>(
-                [this](const Core::EventsBus::Events::UnitSpawnedEvent&) { spawnedAt.push_back(Engine::Time::time()); }));
+                [this](const Core::EventsBus::Events::UnitSpawnedEvent& e) {
+                    spawnedAt.push_back(Engine::Time::time());
+                    spawnedFrom.push_back(e.Unit->transform().position());
+                }));
 
         // What the match does: the interface and the user's castle, the computer's castle,
         // then the user's abilities.
@@ -104,7 +107,7 @@ protected:
     /// The computer's castle falls sooner than the user's, so a battle ends in minutes.
     static Warleaders::WarleaderStats BotCastleStats() {
         Warleaders::WarleaderStats stats = CastleStats();
-        stats.CastleHP = 900;
+        stats.CastleHP = 1500;
         return stats;
     }
 
@@ -162,6 +165,7 @@ protected:
     std::vector<BuildingBehavior*> placed;
     std::vector<float> placedAt;
     std::vector<float> spawnedAt;
+    std::vector<Engine::Vector3> spawnedFrom;  // where each unit appeared
     int cancels = 0;
 };
 
