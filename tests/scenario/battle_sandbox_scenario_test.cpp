@@ -242,7 +242,7 @@ TEST_F(BattleSandboxScenarioTest, DraggingTheCameraPastItsLimitsStopsThere) {
 
 
 // The whole battle: the user builds through the interface, the computer through its own
-// operations; both earn at the user's castle's ticks, the armies meet, the tower and the
+// operations, both again later from what they earn; both earn at the user's castle's ticks, the armies meet, the tower and the
 // castles shoot, a barrel pays out, a freeze holds a building, and the computer's castle
 // falls once.
 TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingOnce) {
@@ -309,6 +309,9 @@ TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingO
         return castle && Vector3::Distance(c.transform().position(), SandboxLayout::CastlePosition(castle->Team())) < 6.0f;
     };
 
+    int nextBotSite = 9;
+    constexpr Vector3 kUserSites[] = {{-8, 0, -18}, {8, 0, -18}, {0, 0, -20}, {-4, 0, -22}, {4, 0, -22}};
+    std::size_t nextUserSite = 0;
     constexpr int kMaxFrames = 60 * 300;
     for (int frame = 0; frame < kMaxFrames && castlesDestroyed == 0; ++frame) {
         const int userGold = scene.goldManager->UserGoldAmount(), botGold = scene.goldManager->BotGoldAmount();
@@ -316,13 +319,13 @@ TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingO
         Step(1);
         const int userDelta = scene.goldManager->UserGoldAmount() - userGold;
         const int botDelta = scene.goldManager->BotGoldAmount() - botGold;
-        if (botDelta != 0) botTicks.push_back(Engine::Time::time());
+        if (botDelta > 0) botTicks.push_back(Engine::Time::time());
         if (barrelStood && !(barrel.Get() && barrel->IsStanding())) {
             barrelPaid = userDelta >= BuildingAsset("GoldBarrel").levelUpgradesTree.Config.GoldIncome;
-        } else if (userDelta != 0) {
+        } else if (userDelta > 0) {
             userTicks.push_back(Engine::Time::time());
         }
-        if (botDelta != 0 && botTicks.size() == 1) {
+        if (botDelta > 0 && botTicks.size() == 1) {
             EXPECT_EQ(userDelta, userIncome) << "the first tick pays what stands";
             EXPECT_EQ(botDelta, botIncome);
         }
@@ -335,6 +338,16 @@ TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingO
                 userCastleShot = userCastleShot || near(*ball, userCastle);
                 botCastleShot = botCastleShot || near(*ball, botCastle);
             }
+        }
+
+        // The user builds another tent by hand whenever one is affordable, at the next free spot.
+        if (frame >= 60 * 20 && frame % (60 * 20) == 10 && nextUserSite < std::size(kUserSites) &&
+            scene.goldManager->UserGoldAmount() >= BuildingAsset("Tent").cost && source->idle()) {
+            source->Drag(ButtonOf("Tent"), ScreenOf(kUserSites[nextUserSite++]), 8);
+        }
+        // The computer builds again whenever a new building is due and it can pay.
+        if (frame > 0 && frame % (60 * 20) == 0 && scene.goldManager->BotGoldAmount() >= BuildingAsset("Graveyard").cost) {
+            ASSERT_NE(BotBuilds("Graveyard", nextBotSite++), nullptr);
         }
 
         // Three seconds in, the computer's producer is frozen as the cold bolt freezes it.
