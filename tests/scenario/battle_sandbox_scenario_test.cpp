@@ -7,6 +7,7 @@
 
 #include "scenario/battle_sandbox_scenario_fixture.h"
 #include "buildings/building_stats.h"
+#include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "content/spell_prefabs.h"
@@ -291,7 +292,10 @@ TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingO
                           BuildingAsset("AxeBarrack").levelUpgradesTree.Config.GoldPerSecond +
                           BuildingAsset("SpiritTower").levelUpgradesTree.Config.GoldPerSecond;
 
-    std::vector<float> userTicks, botTicks;
+    // The income ticks: the user's castle announces them, every building of both sides earns.
+    std::vector<float> ticks;
+    bus.Subscribe<BuildingEarnMoneyEvent>(Engine::Delegate<void(const BuildingEarnMoneyEvent&)>(
+        [&](const BuildingEarnMoneyEvent&) { ticks.push_back(Engine::Time::time()); }));
     bool towerShot = false, userCastleShot = false, botCastleShot = false, barrelPaid = false;
     bool frozeChecked = false;
     Engine::Ref<BuildingStopAffect> freeze;
@@ -316,18 +320,20 @@ TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingO
     for (int frame = 0; frame < kMaxFrames && castlesDestroyed == 0; ++frame) {
         const int userGold = scene.goldManager->UserGoldAmount(), botGold = scene.goldManager->BotGoldAmount();
         const bool barrelStood = barrel.Get() && barrel->IsStanding();
+        const std::size_t ticksBefore = ticks.size();
         Step(1);
         const int userDelta = scene.goldManager->UserGoldAmount() - userGold;
         const int botDelta = scene.goldManager->BotGoldAmount() - botGold;
-        if (botDelta > 0) botTicks.push_back(Engine::Time::time());
-        if (barrelStood && !(barrel.Get() && barrel->IsStanding())) {
+        if (barrelStood && !(barrel.Get() && barrel->IsStanding()))
             barrelPaid = userDelta >= BuildingAsset("GoldBarrel").levelUpgradesTree.Config.GoldIncome;
-        } else if (userDelta > 0) {
-            userTicks.push_back(Engine::Time::time());
-        }
-        if (botDelta > 0 && botTicks.size() == 1) {
-            EXPECT_EQ(userDelta, userIncome) << "the first tick pays what stands";
-            EXPECT_EQ(botDelta, botIncome);
+        if (ticks.size() != ticksBefore && ticks.size() <= 3) {
+            // While everything the sides built first still stands, both earn at each tick.
+            EXPECT_GT(userDelta, 0) << "tick " << ticks.size();
+            EXPECT_GT(botDelta, 0) << "tick " << ticks.size();
+            if (ticks.size() == 1) {
+                EXPECT_EQ(userDelta, userIncome) << "the first tick pays what stands";
+                EXPECT_EQ(botDelta, botIncome);
+            }
         }
 
         if (frame % 4 == 0) {
@@ -394,16 +400,10 @@ TEST_F(BattleSandboxScenarioTest, AWholeBattleEndsWithTheComputersCastleFallingO
     EXPECT_TRUE(frozeChecked);
     EXPECT_GT(botSpawns(), botSpawnsAtFreeze) << "production resumes after the freeze";
 
-    // Both sides earn at the same ticks, the user's castle's cadence.
-    ASSERT_GE(botTicks.size(), 3u);
-    for (std::size_t i = 1; i < botTicks.size(); ++i)
-        EXPECT_NEAR(botTicks[i] - botTicks[i - 1], static_cast<float>(CastleStats().MoneyGainSpeed), 0.02f) << i;
-    // While the user still has every building: later the user may have nothing left to earn.
-    for (float tick : std::vector<float>(botTicks.begin(), botTicks.begin() + 3)) {
-        bool same = false;
-        for (float user : userTicks) same = same || std::abs(user - tick) < 1e-4f;
-        EXPECT_TRUE(same) << "the computer earned at " << tick << " s without the user";
-    }
+    // The ticks come at the user's castle's cadence all battle long.
+    ASSERT_GE(ticks.size(), 3u);
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i] - ticks[i - 1], static_cast<float>(CastleStats().MoneyGainSpeed), 0.02f) << i;
 }
 
 }  // namespace
