@@ -283,6 +283,9 @@ BattleSandboxScene BattleSandbox::Build(const BattleSandboxSeams& seams) {
         return scene;
     }
     RegisterPrefabs();
+    // The build bar and the upgrade panel show the buildings' icons; without pictures of
+    // their own they would show nothing and log every button.
+    BattleUIPrefab::RegisterBuildingSprites(GameAssets::I().All<Config::BaseBuildingConfig>());
     Core::ManagerHolder& registry = app->CurrentState()->GetManagerHolder();
     if (EffectsConfig* effects = GameAssets::I().Find<EffectsConfig>("Effects"))
         registry.AddManager(effects);

@@ -23,6 +23,7 @@
 #include "engine/navigation_world.h"
 #include "engine/physics.h"
 #include "engine/ray.h"
+#include "engine/sprite.h"
 #include "engine/raycast_hit.h"
 #include "engine/transform.h"
 #include "player/camera_mover.h"
@@ -176,6 +177,18 @@ TEST_F(BattleSandboxTest, TheUserPlacesAChosenBuildingByDraggingOverTheOwnHalf) 
     EXPECT_EQ(scene.buildingLimit->BuildingsCount(Team::Team1), 1);
     EXPECT_FALSE(scene.buildingAreaHighlight->activeSelf());
     EXPECT_EQ(LoggedErrors(), "");
+}
+
+// The build bar and the upgrade panel find a picture for every building and level.
+TEST_F(BattleSandboxTest, EveryBuildingsIconsAreRegistered) {
+    BattleSandbox::Build();
+    for (Config::BaseBuildingConfig* config : AllBuildings()) {
+        SCOPED_TRACE(config->assetName());
+        EXPECT_NE(Engine::SpriteRegistry::Find(config->Icon()), nullptr);
+        EXPECT_NE(Engine::SpriteRegistry::Find(config->Frame()), nullptr);
+        for (const Config::BuildingUpgradeNode& child : config->LevelUgradeTree().Nodes)
+            EXPECT_NE(Engine::SpriteRegistry::Find(child.Config.Icon), nullptr);
+    }
 }
 
 TEST_F(BattleSandboxTest, WithoutAStateNothingIsBuilt) {
