@@ -76,8 +76,9 @@ void AStarAgent::Disable() {
 }
 
 void AStarAgent::Enable() {
-    if (ai) ai->SetEnabled(true);
+    // The requester first: an enabled mover asks it at once for the destination it kept.
     if (pathRequester) pathRequester->SetEnabled(true);
+    if (ai) ai->SetEnabled(true);
     if (avoidanceController) avoidanceController->SetEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/debug.h"
 #include "engine/local_avoidance.h"
 #include "engine/path_mover.h"
 #include "engine/path_requester.h"
@@ -89,6 +90,17 @@ TEST_F(AStarAgentTest, DisableTakesTheUnitOutOfTheCrowdAndEnableBringsItBack) {
     EXPECT_TRUE(mover->enabled());
     EXPECT_TRUE(requester->enabled());
     EXPECT_TRUE(avoidance->enabled());
+}
+
+TEST_F(AStarAgentTest, ABroughtBackMoverPlansItsKeptDestinationWithoutComplaint) {
+    AgentOf(*unit).MoveTo({6, 0, 0});
+    Step(5);
+    AgentOf(*unit).Disable();
+    Engine::LogCapture log;
+    AgentOf(*unit).Enable();
+    Step(2);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_TRUE(mover->hasPath() || mover->pathPending());
 }
 
 TEST_F(AStarAgentTest, LooksAtATargetOnlyWhileStopped) {
