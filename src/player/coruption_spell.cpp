@@ -1,0 +1,40 @@
+#include "player/coruption_spell.h"
+
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/quaternion.h"
+#include "engine/world.h"
+#include "projectiles/periodic_area_affector.h"
+
+namespace Torvane::Spells {
+
+bool CoruptionSpell::TryCast(Engine::Vector3 targetPoint, Torvane::Team affectTeam) {
+    if (!ready) return false;
+    if (!periodicAreaAffector) {
+        Engine::Debug::LogError("CoruptionSpell '{}': periodicAreaAffector is not set; nothing is cast",
+                                gameObject().name);
+        return false;
+    }
+    Engine::GameObject& object =
+        Engine::World::Instantiate(*periodicAreaAffector, targetPoint + startOffset, Engine::Quaternion::identity());
+    auto* area = object.GetComponent<Affectors::PeriodicAreaAffector>();
+    if (!area) {
+        Engine::Debug::LogError("CoruptionSpell '{}': periodicAreaAffector '{}' has no PeriodicAreaAffector; nothing "
+                                "is cast",
+                                gameObject().name, periodicAreaAffector->name());
+        Engine::World::Destroy(object);
+        return false;
+    }
+    area->AffectTeam = affectTeam;
+    // The cloud's own modifiers go on the side it damages.
+    area->TargetTeam = affectTeam;
+    area->Radius = radius;
+    area->Damage = damage;
+    area->SetDuration(duration);
+    area->AffectDelay = damageDelay;
+    StartCooldown();
+    return true;
+}
+
+}  // namespace Torvane::Spells

@@ -1,0 +1,18 @@
+#include "player/spell_pointer.h"
+
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/projector.h"
+
+namespace Torvane {
+
+void SpellPointer::SetSize(float size, const std::string& pointerTexture) {
+    if (!projector) {
+        Engine::Debug::LogError("SpellPointer '{}': projector is not set", gameObject().name);
+        return;
+    }
+    projector->material().SetTexture("_ShadowTex", pointerTexture);
+    projector->SetFieldOfView(sizeMultiplyer * size);
+}
+
+}  // namespace Torvane
