@@ -67,6 +67,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     std::size_t worldIndex_ = 0;
+    std::size_t hookIndex_[3] = {0, 0, 0};  // places in the world's per-hook lists
     int routineCount_ = 0;
     int taskCount_ = 0;
 };

@@ -15,6 +15,34 @@ std::uint64_t& WakeCounter() {
     return counter;
 }
 
+// The sorted root canvases, kept until something that decides the order changes. The sort
+// keys are public fields, so they are copied and compared on use.
+struct DrawOrderCache {
+    struct Key {
+        RenderMode mode;
+        int order;
+    };
+    std::vector<Canvas*> roots;
+    std::vector<Key> keys;
+    std::size_t firstOverlay = 0;
+    bool valid = false;
+    int liveCanvases = 0;
+};
+
+DrawOrderCache& Cache() {
+    // Never destroyed: canvases that outlive main's statics still leave it safely.
+    static auto* cache = new DrawOrderCache();
+    return *cache;
+}
+
+bool KeysStillHold(const DrawOrderCache& cache) {
+    for (std::size_t i = 0; i < cache.roots.size(); ++i) {
+        const Canvas* c = cache.roots[i];
+        if (c->renderMode != cache.keys[i].mode || c->sortingOrder != cache.keys[i].order) return false;
+    }
+    return true;
+}
+
 struct GroupState {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
@@ -43,11 +71,32 @@ void Collect(const GameObject& object, GroupState state, std::vector<CanvasGraph
 }
 }  // namespace
 
+// A canvas's existence decides whether the canvases below it are roots.
+Canvas::Canvas() {
+    ++Cache().liveCanvases;
+    Cache().valid = false;
+}
+
+Canvas::~Canvas() {
+    --Cache().liveCanvases;
+    Cache().valid = false;
+}
+
 void Canvas::Awake() { wakeSerial_ = ++WakeCounter(); }
 
-void Canvas::OnEnable() { EventSystem::AddCanvas(*this); }
+void Canvas::OnEnable() {
+    EventSystem::AddCanvas(*this);
+    Cache().valid = false;
+}
 
-void Canvas::OnDisable() { EventSystem::RemoveCanvas(*this); }
+void Canvas::OnDisable() {
+    EventSystem::RemoveCanvas(*this);
+    Cache().valid = false;
+}
+
+void Canvas::MarkHierarchyChanged() { Cache().valid = false; }
+
+int Canvas::LiveCount() { return Cache().liveCanvases; }
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
@@ -64,13 +113,22 @@ Canvas* Canvas::rootCanvas() {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> roots;
-    RootCanvasesInDrawOrder(roots);
-    return roots;
-}
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() { return CachedRootCanvasesInDrawOrder(); }
 
 void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    const std::vector<Canvas*>& cached = CachedRootCanvasesInDrawOrder();
+    roots.assign(cached.begin(), cached.end());
+}
+
+std::size_t Canvas::FirstOverlayInDrawOrder() {
+    CachedRootCanvasesInDrawOrder();
+    return Cache().firstOverlay;
+}
+
+const std::vector<Canvas*>& Canvas::CachedRootCanvasesInDrawOrder() {
+    DrawOrderCache& cache = Cache();
+    if (cache.valid && KeysStillHold(cache)) return cache.roots;
+    std::vector<Canvas*>& roots = cache.roots;
     roots.clear();
     for (const Ref<Canvas>& ref : EventSystem::Canvases())
         if (Canvas* c = ref.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
@@ -82,6 +140,15 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->wakeSerial_ < b->wakeSerial_;
     });
+    cache.keys.clear();
+    cache.firstOverlay = roots.size();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        cache.keys.push_back({roots[i]->renderMode, roots[i]->sortingOrder});
+        if (cache.firstOverlay == roots.size() && roots[i]->renderMode == RenderMode::ScreenSpaceOverlay)
+            cache.firstOverlay = i;
+    }
+    cache.valid = true;
+    return roots;
 }
 
 void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {

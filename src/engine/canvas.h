@@ -34,6 +34,9 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
 
+    Canvas();
+    ~Canvas() override;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -43,10 +46,22 @@ public:
     Canvas* rootCanvas();
     RectTransform* rectTransform() const;
 
-    /// Enabled root canvases in draw order (first drawn first).
+    /// Enabled root canvases in draw order (first drawn first). The order is kept between
+    /// calls and sorted again only when canvases come or go, change render mode or sort
+    /// order, or move in the hierarchy.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     /// The same into `out` (cleared first), so a per-frame caller can reuse its buffer.
     static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
+    /// The cached draw order itself; valid until the next canvas change.
+    static const std::vector<Canvas*>& CachedRootCanvasesInDrawOrder();
+    /// Index of the first overlay in CachedRootCanvasesInDrawOrder (world-space roots come
+    /// first); its size when there is none.
+    static std::size_t FirstOverlayInDrawOrder();
+    /// Tells the draw order that canvases may have moved in the hierarchy: called by
+    /// Transform::SetParent for subtrees that hold a canvas.
+    static void MarkHierarchyChanged();
+    /// Canvas components in existence (woken or not).
+    static int LiveCount();
     /// The graphics of this canvas's tree in draw order (parents before children, siblings
     /// in order): only active, enabled graphics under enabled canvases. Appends to `out`.
     void CollectGraphics(std::vector<CanvasGraphic>& out) const;

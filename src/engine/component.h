@@ -57,6 +57,9 @@ private:
     LifeHandle life_;
     mutable std::shared_ptr<void> lifetime_;
     bool destroyQueued_ = false;
+    // Which per-frame hooks (FixedUpdate, Update, LateUpdate bits) the class overrides; the
+    // world calls only those. All, unless AddComponent knew the class.
+    std::uint8_t frameHooks_ = 0x7;
 };
 
 }  // namespace Torvane::Engine

@@ -78,11 +78,10 @@ GameObject* ExecuteHierarchy(GameObject* start, PointerEventData& data, void (Ha
 
 void CollectHits(Vector2 point, std::vector<CanvasGraphic>& scratch, std::vector<RaycastResult>* all,
                  RaycastResult* top) {
-    static std::vector<Canvas*> roots;  // reused; no handler runs in here, so no re-entry
-    Canvas::RootCanvasesInDrawOrder(roots);
+    // World-space roots come first in the draw order and are never hit: skip them outright.
+    const std::vector<Canvas*>& roots = Canvas::CachedRootCanvasesInDrawOrder();
     scratch.clear();
-    for (Canvas* canvas : roots)
-        if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) canvas->CollectGraphics(scratch);
+    for (std::size_t i = Canvas::FirstOverlayInDrawOrder(); i < roots.size(); ++i) roots[i]->CollectGraphics(scratch);
     for (std::size_t i = scratch.size(); i-- > 0;) {
         const CanvasGraphic& entry = scratch[i];
         if (!entry.blocksRaycasts || !entry.graphic->raycastTarget) continue;
@@ -164,6 +163,7 @@ void EventSystem::RemoveCanvas(Canvas& canvas) {
 void EventSystem::Reset() {
     dragThreshold_ = kDefaultDragThreshold;
     canvases_.clear();
+    Canvas::MarkHierarchyChanged();
     mouse_ = Pointer{};
     mouseTracked_ = false;
     touches_.clear();
@@ -189,6 +189,7 @@ void EventSystem::AfterInput() {
 void EventSystem::ProcessMouse() {
     const Vector2 position = Input::mousePosition();
     const bool held = Input::GetMouseButton(0);
+    const bool fresh = !mouseTracked_;
     if (!mouseTracked_) {
         mouse_ = Pointer{};
         mouse_.data.pointerId = PointerEventData::kMouseId;
@@ -202,6 +203,11 @@ void EventSystem::ProcessMouse() {
     const bool pressed = held && !mouse_.held;
     const bool released = !held && mouse_.held;
     mouse_.held = held;
+    // A still, unpressed pointer that hovers nothing has nothing to send: skip the hit test,
+    // which would walk every overlay's widgets. What appears under it is entered once it moves.
+    const bool idle = !fresh && !held && !released && data.delta == Vector2::zero() && mouse_.hovered.empty() &&
+                      !data.pointerPress && !data.pointerDrag && !data.dragging;
+    if (idle) return;
     ProcessPointer(mouse_, pressed, released, false, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,34 @@
 #include "engine/transform.h"
 
 namespace Torvane::Engine {
+
+class Behaviour;
+
+namespace Detail {
+// A hook is skipped when the class (and every class between it and Behaviour) leaves it as
+// Behaviour's empty one: then &T::Hook still names Behaviour's member. Hooks the call site
+// cannot see (not public) count as overridden.
+template <typename T>
+constexpr std::uint8_t FrameHooksOf() {
+    std::uint8_t mask = 0;
+    if constexpr (!requires { &T::FixedUpdate; }) {
+        mask |= 1;
+    } else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) {
+        mask |= 1;
+    }
+    if constexpr (!requires { &T::Update; }) {
+        mask |= 2;
+    } else if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) {
+        mask |= 2;
+    }
+    if constexpr (!requires { &T::LateUpdate; }) {
+        mask |= 4;
+    } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) {
+        mask |= 4;
+    }
+    return mask;
+}
+}  // namespace Detail
 
 /// A node of the scene graph: name, tag, layer, active flag, one Transform and the
 /// components it owns, in the order they were added. Created by World::CreateGameObject
@@ -56,6 +85,15 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The same into `out` (cleared first), so a caller that keeps its buffer allocates
+    /// nothing once the buffer is big enough.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    /// Calls `f(T&)` for each match in the same order as GetComponentsInChildren, without
+    /// gathering them first. Components and children added by `f` on the way may or may not
+    /// be visited; `f` must not remove any.
+    template <typename T, typename F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const;
     /// This object, then its ancestors.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -107,6 +145,7 @@ T& GameObject::AddComponent(Args&&... args) {
     }
     constructingOwner_ = saved;
     T& result = *created;
+    if constexpr (std::is_base_of_v<Behaviour, T>) created->frameHooks_ = Detail::FrameHooksOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(created));
     } else {
@@ -143,19 +182,27 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+template <typename T, typename F>
+void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    // By index: `f` may add components or children (a vector may move under an iterator).
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components_[i].get())) f(*t);
+    const auto& kids = transform_->children();
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        kids[i]->gameObject().template ForEachComponentInChildren<T>(f, includeInactive);
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    ForEachComponentInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+}
+
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* go = stack.back();
-        stack.pop_back();
-        if (!includeInactive && !go->activeInHierarchy_) continue;
-        for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        const auto& kids = go->transform_->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
-    }
+    GetComponentsInChildren<T>(out, includeInactive);
     return out;
 }
 

@@ -16,7 +16,7 @@ void LocalAvoidance::OnDisable() { ReleaseBody(); }
 void LocalAvoidance::ClaimBody() {
     if (body_ || !isActiveAndEnabled()) return;
     body_ = NavigationWorld::Instance().AddBody(*this, transform().position(), NavBodyStep(),
-                                                "LocalAvoidance '" + name() + "'");
+                                                "LocalAvoidance");
 }
 
 void LocalAvoidance::ReleaseBody() { NavigationWorld::Instance().RemoveBody(body_); }

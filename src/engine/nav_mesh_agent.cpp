@@ -42,7 +42,7 @@ Vector3 NavMeshAgent::steeringTarget() const { return NavigationWorld::Instance(
 
 void NavMeshAgent::OnEnable() {
     body_ = NavigationWorld::Instance().AddBody(*this, transform().position(), Params(),
-                                                "NavMeshAgent '" + name() + "'");
+                                                "NavMeshAgent");
 }
 
 void NavMeshAgent::OnDisable() { NavigationWorld::Instance().RemoveBody(body_); }
@@ -55,6 +55,7 @@ NavBodyParams NavMeshAgent::Params() const {
     p.acceleration = acceleration;
     p.baseOffset = baseOffset;
     p.autoRepath = autoRepath;
+    p.followsTransform = updatePosition;
     return p;
 }
 

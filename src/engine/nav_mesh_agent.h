@@ -43,6 +43,8 @@ public:
     float remainingDistance() const;
     /// The next corner of the path.
     Vector3 steeringTarget() const;
+    /// The crowd body (empty while disabled).
+    NavBodyHandle body() const { return body_; }
 
     void OnEnable() override;
     void OnDisable() override;

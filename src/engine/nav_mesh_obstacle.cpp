@@ -1,5 +1,10 @@
 #include "engine/nav_mesh_obstacle.h"
 
+#include <iterator>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "engine/transform.h"
 
 namespace Torvane::Engine {
@@ -14,9 +19,12 @@ void NavMeshObstacle::Join() {
     carvedRadius_ = radius;
     carvedHeight_ = height;
     if (carving) {
-        carved_ = world.AddObstacle(carvedAt_, radius, height, "NavMeshObstacle '" + name() + "'");
+        // On the stack: an obstacle is cut again each time it moves.
+        fmt::basic_memory_buffer<char, 128> label;
+        fmt::format_to(std::back_inserter(label), "NavMeshObstacle '{}'", name());
+        carved_ = world.AddObstacle(carvedAt_, radius, height, std::string_view(label.data(), label.size()));
     } else {
-        body_ = world.AddBody(*this, carvedAt_, NavBodyStep(), "NavMeshObstacle '" + name() + "'");
+        body_ = world.AddBody(*this, carvedAt_, NavBodyStep(), "NavMeshObstacle");
     }
 }
 

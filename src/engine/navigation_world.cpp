@@ -30,6 +30,7 @@ constexpr int kQueryNodes = 8192;
 constexpr int kAvoidanceSlots = DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS;
 constexpr float kObstacleFootDepth = 1.0f;  // carved cylinders start this far below their base
 constexpr float kStandingMoveThreshold = 0.01f;
+constexpr float kForeignMoveThreshold = 0.001f;  // metres; float noise of the write-back stays below
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // The tile cache stores layers uncompressed: a battlefield's layers are small.
@@ -89,7 +90,8 @@ struct Body {
     std::uint32_t generation = 1;
     bool used = false;
     Ref<INavBody> owner;
-    std::string name;
+    const Component* ownerComponent = nullptr;  // the owner as a component; only while owner lives
+    std::string_view kind;  // static text naming the owner's class, for the log
     NavBodyParams params;
     int crowdIndex = -1;
     bool placementLogged = false;
@@ -102,9 +104,17 @@ struct Body {
     bool arrived = false;    // at the end of its path; the crowd no longer steers it
     Vector3 pathEnd;
     NavPathStatus status = NavPathStatus::Invalid;
+    bool writtenValid = false;
+    Vector3 written;  // the owner's transform position as the navigation last left it
 };
 
 const float* F(const Vector3& v) { return &v.x; }
+
+// Built only when something is logged: rejoining the crowd happens many times a second.
+std::string Label(const Body& b) {
+    if (const auto* c = dynamic_cast<const Component*>(b.owner.Get())) return fmt::format("{} '{}'", b.kind, c->name());
+    return std::string(b.kind);
+}
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -502,7 +512,7 @@ struct NavigationWorld::Impl {
         if (!Nearest(ground, settings.placeSearchExtent, VerticalExtent(), ref, onMesh)) {
             if (!b.placementLogged)
                 Debug::LogError("NavigationWorld: {} at {} is not on the navmesh (nothing within {} m); it stays off it",
-                                b.name, Describe(transformPosition), settings.placeSearchExtent);
+                                Label(b), Describe(transformPosition), settings.placeSearchExtent);
             b.placementLogged = true;
             return false;
         }
@@ -510,7 +520,7 @@ struct NavigationWorld::Impl {
         const int idx = crowd->addAgent(F(onMesh), &cp);
         if (idx < 0) {
             if (!b.placementLogged)
-                Debug::LogError("NavigationWorld: {} not placed: the crowd is full ({} bodies)", b.name,
+                Debug::LogError("NavigationWorld: {} not placed: the crowd is full ({} bodies)", Label(b),
                                 settings.maxAgents);
             b.placementLogged = true;
             return false;
@@ -522,11 +532,55 @@ struct NavigationWorld::Impl {
         b.status = NavPathStatus::Invalid;
         if (b.hasDestination) Enqueue(b, static_cast<std::uint32_t>(&b - bodies.data()));
         if (INavBody* owner = b.owner.Get()) owner->OnNavBodyMoved(onMesh, Vector3::zero(), 0.0f);
+        Remember(b);
         return true;
     }
 
+    void Remember(Body& b) {
+        b.writtenValid = b.owner.Get() && b.ownerComponent;
+        if (b.writtenValid) b.written = b.ownerComponent->transform().position();
+    }
+
+    // Someone other than the navigation moved the owner (a spawner placing a unit): the body
+    // goes there at once, or the next step would pull the owner back to where it was.
+    bool MovedByOthers(const Body& b, Vector3& now) const {
+        if (!b.writtenValid || b.params.standing || !b.params.followsTransform || !b.owner.Get()) return false;
+        now = b.ownerComponent->transform().position();
+        return (now - b.written).sqrMagnitude() > kForeignMoveThreshold * kForeignMoveThreshold;
+    }
+
+    void Relocate(Body& b, std::uint32_t index, Vector3 transformPosition) {
+        const Vector3 ground{transformPosition.x, transformPosition.y - b.params.baseOffset, transformPosition.z};
+        dtPolyRef ref = 0;
+        Vector3 onMesh;
+        b.arrived = false;
+        if (!Nearest(ground, settings.placeSearchExtent, VerticalExtent(), ref, onMesh)) {
+            Unplace(b);  // placed again (or its placement logged) from the next step on
+            b.writtenValid = false;
+            return;
+        }
+        dtCrowdAgent* ag = crowd->getEditableAgent(b.crowdIndex);
+        ag->corridor.reset(ref, F(onMesh));
+        ag->boundary.reset();
+        ag->partial = false;
+        ag->topologyOptTime = 0.0f;
+        ag->ncorners = 0;
+        ag->nneis = 0;
+        ag->desiredSpeed = 0.0f;
+        dtVcopy(ag->npos, F(onMesh));
+        dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
+        dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
+        dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
+        b.pinned = onMesh;
+        b.written = transformPosition;
+        crowd->resetMoveTarget(b.crowdIndex);
+        b.hasPath = false;
+        b.status = NavPathStatus::Invalid;
+        if (b.hasDestination) Enqueue(b, index);  // planned afresh from the new place
+    }
+
     Vector3 OwnerPosition(const Body& b) const {
-        if (const auto* c = dynamic_cast<const Component*>(b.owner.Get())) return c->transform().position();
+        if (b.owner.Get() && b.ownerComponent) return b.ownerComponent->transform().position();
         return b.pinned + Vector3{0.0f, b.params.baseOffset, 0.0f};
     }
 
@@ -556,7 +610,7 @@ struct NavigationWorld::Impl {
         dtPolyRef endRef = 0;
         Vector3 end;
         if (!Nearest(b.destination, settings.destinationSearchExtent, VerticalExtent(), endRef, end)) {
-            Debug::LogError("NavigationWorld: {} cannot reach {}: it is not on the navmesh", b.name,
+            Debug::LogError("NavigationWorld: {} cannot reach {}: it is not on the navmesh", Label(b),
                             Describe(b.destination));
             return Fail(b);
         }
@@ -799,7 +853,8 @@ void NavigationWorld::SetAvoidancePredictionTime(float seconds) {
     }
 }
 
-NavBodyHandle NavigationWorld::AddBody(INavBody& owner, Vector3 position, const NavBodyParams& params, std::string name) {
+NavBodyHandle NavigationWorld::AddBody(INavBody& owner, Vector3 position, const NavBodyParams& params,
+                                        std::string_view kind) {
     Impl& m = *impl_;
     std::uint32_t index;
     if (!m.freeBodies.empty()) {
@@ -815,7 +870,8 @@ NavBodyHandle NavigationWorld::AddBody(INavBody& owner, Vector3 position, const 
     b.generation = generation;
     b.used = true;
     b.owner = Ref<INavBody>(&owner);
-    b.name = std::move(name);
+    b.ownerComponent = dynamic_cast<const Component*>(&owner);
+    b.kind = kind;
     b.params = params;
     b.pinned = {position.x, position.y - params.baseOffset, position.z};
     ++m.liveBodies;
@@ -923,6 +979,7 @@ void NavigationWorld::Update() {
             m.Place(b, m.OwnerPosition(b));
             continue;
         }
+        if (Vector3 movedTo; m.MovedByOthers(b, movedTo)) m.Relocate(b, static_cast<std::uint32_t>(i), movedTo);
         if (changed) {
             const dtCrowdAgentParams cp = m.CrowdParams(b.params);
             m.crowd->updateAgentParameters(b.crowdIndex, &cp);
@@ -968,6 +1025,7 @@ void NavigationWorld::Update() {
         m.CheckArrival(b, static_cast<std::uint32_t>(i), *ag);
         if (INavBody* owner = b.owner.Get())
             owner->OnNavBodyMoved({ag->npos[0], ag->npos[1], ag->npos[2]}, {ag->vel[0], ag->vel[1], ag->vel[2]}, dt);
+        m.Remember(b);
     }
 }
 

@@ -70,6 +70,7 @@ struct NavBodyParams {
     bool standing = false;      // pinned to its transform; others steer around it
     bool avoidOthers = true;    // steers around neighbours; without it only overlaps are resolved
     bool autoRepath = true;     // plans again when carved obstacles change
+    bool followsTransform = true;  // the owner's transform is the body's: moved by hand, the body goes along
 };
 
 /// What the crowd reports about a body.
@@ -148,7 +149,9 @@ public:
 
     /// Bodies, for the navigation components. The body is placed on the mesh at once when
     /// there is one (and tried again every frame until it is), with its transform snapped.
-    NavBodyHandle AddBody(INavBody& owner, Vector3 position, const NavBodyParams& params, std::string name);
+    /// `kind` is static text naming the owner's class ("PathMover"); the log names the body
+    /// by it and the owner's object name.
+    NavBodyHandle AddBody(INavBody& owner, Vector3 position, const NavBodyParams& params, std::string_view kind);
     void RemoveBody(NavBodyHandle& handle);
     /// Queues a path plan to `destination`. False, with nothing changed, when the body is
     /// off the mesh or the destination is beyond destinationSearchExtent of it.

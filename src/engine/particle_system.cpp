@@ -46,6 +46,8 @@ void ParticleSystem::ResetAll() {
 void ParticleSystem::OnEnable() {
     AnimationSystem::EnsureRegistered();
     Registry().Add(*this, slot_);
+    // Now rather than at the first Play: effects are played in the middle of a battle.
+    ReserveForCycle();
     if (playOnAwake) {
         StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
         PlaySelf();
@@ -60,7 +62,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    gameObject().ForEachComponentInChildren<ParticleSystem>(f, true);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -93,6 +95,10 @@ void ParticleSystem::PlaySelf() {
     cycleStarted_ = false;
     time_ = 0.0f;
     emitDebt_ = 0.0f;
+    ReserveForCycle();
+}
+
+void ParticleSystem::ReserveForCycle() {
     const float expected = rateOverTime_ * startLifetime_ + static_cast<float>(burstCount) + 1.0f;
     const auto wanted = static_cast<std::size_t>(std::min(expected, static_cast<float>(maxParticles_)));
     if (particles_.capacity() < wanted) particles_.reserve(wanted);

@@ -110,6 +110,7 @@ private:
     static void ResetAll();
     template <typename F>
     void ForSelfAndChildren(bool withChildren, F&& f);
+    void ReserveForCycle();
     void PlaySelf();
     void StopSelf(ParticleSystemStopBehavior behavior);
     void Step(float dt);

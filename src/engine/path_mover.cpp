@@ -37,7 +37,7 @@ void PathMover::OnEnable() {
     requester_ = Ref<PathRequester>(GetComponent<PathRequester>());
     if (LocalAvoidance* a = avoidance_.Get()) a->ReleaseBody();
     requestedValid_ = false;  // a new body plans afresh
-    body_ = NavigationWorld::Instance().AddBody(*this, transform().position(), Params(), "PathMover '" + name() + "'");
+    body_ = NavigationWorld::Instance().AddBody(*this, transform().position(), Params(), "PathMover");
     RequestIfChanged();
 }
 

@@ -34,6 +34,10 @@ void SilentAudioDevice::Play(VoiceId voice, std::shared_ptr<const AudioClip> cli
     v.playing = v.clip->samples() > 0;
     v.position = v.playing && offsetSeconds > 0.0 ? std::fmod(offsetSeconds, v.clip->lengthSeconds()) : 0.0;
     ++v.plays;
+    if (v.playing && !v.listed) {
+        playing_.push_back(voice);
+        v.listed = true;
+    }
 }
 
 void SilentAudioDevice::Stop(VoiceId voice) {
@@ -56,18 +60,30 @@ double SilentAudioDevice::Position(VoiceId voice) const {
 }
 
 void SilentAudioDevice::Update(float unscaledDt) {
-    for (auto& [id, v] : voices_) {
-        if (!v.playing) continue;
-        const double length = v.clip->lengthSeconds();
-        v.position += static_cast<double>(unscaledDt) * v.settings.pitch;
-        if (v.position < length) continue;
-        if (v.settings.loop) {
-            v.position = std::fmod(v.position, length);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < playing_.size(); ++i) {
+        auto it = voices_.find(playing_[i]);
+        if (it == voices_.end()) continue;  // destroyed
+        Voice& v = it->second;
+        if (v.playing) {
+            const double length = v.clip->lengthSeconds();
+            v.position += static_cast<double>(unscaledDt) * v.settings.pitch;
+            if (v.position >= length) {
+                if (v.settings.loop) {
+                    v.position = std::fmod(v.position, length);
+                } else {
+                    v.playing = false;
+                    v.position = 0.0;
+                }
+            }
+        }
+        if (v.playing) {
+            playing_[kept++] = playing_[i];
         } else {
-            v.playing = false;
-            v.position = 0.0;
+            v.listed = false;
         }
     }
+    playing_.resize(kept);
 }
 
 const SilentAudioDevice::Voice* SilentAudioDevice::Find(VoiceId voice) const {

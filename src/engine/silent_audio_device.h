@@ -21,6 +21,7 @@ public:
         bool playing = false;
         double position = 0.0;  // seconds into the clip
         int plays = 0;          // Play calls so far
+        bool listed = false;    // in playing_
     };
 
     std::string_view name() const override { return "silent"; }
@@ -45,6 +46,9 @@ private:
     Voice& Get(VoiceId voice, const char* operation);
 
     std::map<VoiceId, Voice> voices_;  // ids are never reused
+    // The voices that may be playing: a battle holds thousands of voices and few sound at
+    // once, so a frame advances only these.
+    std::vector<VoiceId> playing_;
     VoiceId next_ = 1;
 };
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -60,7 +61,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        // Things stuck to a unit (arrows) come and go: grow in one step to room for several.
+        auto& kids = parent_->children_;
+        if (kids.size() == kids.capacity()) kids.reserve(std::max<std::size_t>(8, kids.size() * 2));
+        kids.push_back(this);
+    }
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -68,6 +74,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
                               worldScale.z * SafeInverse(parentScale.z));
     }
+    if (Canvas::LiveCount() > 0 && gameObject().GetComponentInChildren<Canvas>(true)) Canvas::MarkHierarchyChanged();
     World::OnParentChanged(gameObject());
 }
 

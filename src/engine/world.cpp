@@ -30,6 +30,9 @@ struct Doomed {
 struct WorldState {
     std::vector<GameObject*> objects;     // creation order; null where destroyed this frame
     std::vector<Behaviour*> behaviours;   // creation order; null where destroyed this frame
+    // The same, per frame hook, holding only the classes that override it: most components
+    // have no FixedUpdate or LateUpdate, and a battle holds thousands of them.
+    std::vector<Behaviour*> hookLists[3];
     std::vector<Behaviour*> startQueue;   // enabled, not yet started
     std::vector<Pending> pendingWake;     // created inside a build, waiting for its end
     std::vector<Doomed> destroyQueue;
@@ -152,6 +155,11 @@ void World::OnComponentAdded(GameObject& go, Component& component) {
     WorldState& w = W();
     b->worldIndex_ = w.behaviours.size();
     w.behaviours.push_back(b);
+    for (int k = 0; k < 3; ++k) {
+        if (!(b->frameHooks_ & (1u << k))) continue;
+        b->hookIndex_[k] = w.hookLists[k].size();
+        w.hookLists[k].push_back(b);
+    }
     if (go.live_ && go.activeInHierarchy_ && !go.destroying_) {
         b->awoken_ = true;
         Call(*b, "Awake", [&] { b->Awake(); });
@@ -264,6 +272,8 @@ void World::DestroyImmediate(GameObject* root) {
                 RoutineScheduler::StopOwnedBy(*b, false);
                 RoutineScheduler::StopOwnedBy(*b, true);
                 w.behaviours[b->worldIndex_] = nullptr;
+                for (int k = 0; k < 3; ++k)
+                    if (b->frameHooks_ & (1u << k)) w.hookLists[k][b->hookIndex_[k]] = nullptr;
                 w.behaviourHoles = true;
                 if (b->startQueued_) std::replace(w.startQueue.begin(), w.startQueue.end(), b, static_cast<Behaviour*>(nullptr));
             }
@@ -292,6 +302,8 @@ void World::DestroyImmediate(Component* component) {
         RoutineScheduler::StopOwnedBy(*b, false);
         RoutineScheduler::StopOwnedBy(*b, true);
         w.behaviours[b->worldIndex_] = nullptr;
+        for (int k = 0; k < 3; ++k)
+            if (b->frameHooks_ & (1u << k)) w.hookLists[k][b->hookIndex_[k]] = nullptr;
         w.behaviourHoles = true;
         if (b->startQueued_) std::replace(w.startQueue.begin(), w.startQueue.end(), b, static_cast<Behaviour*>(nullptr));
     }
@@ -320,6 +332,10 @@ void World::FlushDestroys() {
     if (w.behaviourHoles) {
         std::erase(w.behaviours, nullptr);
         for (std::size_t i = 0; i < w.behaviours.size(); ++i) w.behaviours[i]->worldIndex_ = i;
+        for (int k = 0; k < 3; ++k) {
+            std::erase(w.hookLists[k], nullptr);
+            for (std::size_t i = 0; i < w.hookLists[k].size(); ++i) w.hookLists[k][i]->hookIndex_[k] = i;
+        }
         w.behaviourHoles = false;
     }
 }
@@ -359,7 +375,7 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdates() {
-    auto& bs = W().behaviours;
+    auto& bs = W().hookLists[0];
     for (std::size_t i = 0; i < bs.size(); ++i) {
         Behaviour* b = bs[i];
         if (b && b->active_ && b->started_) Call(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
@@ -367,7 +383,7 @@ void World::RunFixedUpdates() {
 }
 
 void World::RunUpdates() {
-    auto& bs = W().behaviours;
+    auto& bs = W().hookLists[1];
     for (std::size_t i = 0; i < bs.size(); ++i) {
         Behaviour* b = bs[i];
         if (b && b->active_ && b->started_) Call(*b, "Update", [&] { b->Update(); });
@@ -375,7 +391,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
-    auto& bs = W().behaviours;
+    auto& bs = W().hookLists[2];
     for (std::size_t i = 0; i < bs.size(); ++i) {
         Behaviour* b = bs[i];
         if (b && b->active_ && b->started_) Call(*b, "LateUpdate", [&] { b->LateUpdate(); });

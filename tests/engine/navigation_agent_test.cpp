@@ -198,3 +198,23 @@ TEST_F(NavMeshAgentTest, DisabledAgentLeavesTheCrowd) {
 }
 
 }  // namespace
+
+TEST_F(NavMeshAgentTest, TransformMovedByHandTakesTheBodyAlongUnlessTheAgentLeavesTheTransformAlone) {
+    for (const bool updatePosition : {true, false}) {
+        SCOPED_TRACE(updatePosition ? "updatePosition on" : "updatePosition off");
+        Engine::Reset();
+        BuildField();
+        NavMeshAgent& agent = MakeAgent("walker", {-10, 0, 0});
+        agent.updatePosition = updatePosition;
+        Step(2);
+        agent.transform().SetPosition({6, 0, 4});
+        Step();
+        const Vector3 body = Nav().BodyState(agent.body()).position;
+        if (updatePosition) {
+            EXPECT_LT(Flat(body, {6, 0, 4}), 0.05f);
+            EXPECT_TRUE(Near(agent, {6, 0, 4}, 0.05f));
+        } else {
+            EXPECT_LT(Flat(body, {-10, 0, 0}), 0.05f) << "a body the transform does not follow stays put";
+        }
+    }
+}

@@ -189,3 +189,53 @@ TEST_F(PathMoverTest, ManyMoversCrossingEachOtherAllArrive) {
 }
 
 }  // namespace
+
+// A spawner places a unit after the factory woke it elsewhere: the body must not pull it back.
+TEST_F(PathMoverTest, BodyMovedByHandIsFoundAtTheNewPlaceAndWalksFromThere) {
+    BuildField();
+    Trio t = MakeTrio("unit", {-15, 0, 0});
+    Step(3);
+    t.object->transform().SetPosition({5, 0, 5});
+    Step();
+    EXPECT_LT(Flat(t.position(), {5, 0, 5}), 0.05f);
+    EXPECT_LT(Flat(Nav().BodyState(t.mover->body()).position, {5, 0, 5}), 0.05f);
+
+    t.mover->destination = {12, 0, 5};
+    float westmost = 100.0f;
+    EXPECT_TRUE(StepUntil([&] { return t.mover->reachedEndOfPath(); }, 10.0f,
+                          [&] { westmost = std::min(westmost, t.position().x); }));
+    EXPECT_GT(westmost, 4.9f) << "it walked from where it was put, never back towards where it joined";
+    EXPECT_LT(Flat(t.position(), {12, 0, 5}), 0.3f);
+}
+
+TEST_F(PathMoverTest, BodyMovedByHandWhileWalkingGoesOnToItsDestinationFromThere) {
+    BuildField();
+    Trio t = MakeTrio("unit", {-15, 0, -5});
+    t.mover->destination = {15, 0, -5};
+    Step(30);
+    ASSERT_TRUE(t.mover->hasPath());
+    t.object->transform().SetPosition({10, 0, 5});
+    Step();
+    EXPECT_LT(Flat(t.position(), {10, 0, 5}), 0.2f);
+    float westmost = 100.0f;
+    EXPECT_TRUE(StepUntil([&] { return t.mover->reachedEndOfPath(); }, 10.0f,
+                          [&] { westmost = std::min(westmost, t.position().x); }));
+    EXPECT_GT(westmost, 9.8f);
+    EXPECT_LT(Flat(t.position(), {15, 0, -5}), 0.3f);
+}
+
+TEST_F(PathMoverTest, BodyMovedByHandOffTheMeshLeavesTheCrowdUntilItIsBackOnIt) {
+    BuildField();
+    LogCapture log;
+    Trio t = MakeTrio("unit", {0, 0, 0});
+    Step(2);
+    t.object->transform().SetPosition({0, 0, 40});
+    Step(2);
+    EXPECT_FALSE(t.mover->isOnNavMesh());
+    EXPECT_EQ(t.position(), (Vector3{0, 0, 40})) << "not dragged back onto the mesh";
+    EXPECT_TRUE(log.HasError("PathMover 'unit'"));
+    t.object->transform().SetPosition({3, 0, 3});
+    Step(2);
+    EXPECT_TRUE(t.mover->isOnNavMesh());
+    EXPECT_LT(Flat(Nav().BodyState(t.mover->body()).position, {3, 0, 3}), 0.05f);
+}

@@ -6,6 +6,11 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
+#include "engine/local_avoidance.h"
+#include "engine/navigation_world.h"
+#include "engine/path_mover.h"
+#include "engine/path_requester.h"
+#include "engine/prefab_registry.h"
 #include "units/arena_fixture.h"
 
 using namespace Torvane;
@@ -87,4 +92,42 @@ TEST_F(SpawnPointTest, PauseHoldsTheClockAndTwoCallsRunSideBySide) {
     EXPECT_EQ(spawned.size(), 1u);  // the first call had two frames to go
     Step(2, kStep);
     EXPECT_EQ(spawned.size(), 2u);
+}
+
+namespace {
+
+// A unit whose template walks with the grid-mover trio, as the game's units do.
+class SpawnPointOnTheFieldTest : public SpawnPointTest {
+protected:
+    static constexpr const char* kWalker = "Test/FieldWalker";
+
+    void SetUp() override {
+        SpawnPointTest::SetUp();
+        if (!Engine::PrefabRegistry::Contains(kWalker))
+            Engine::PrefabRegistry::Register(Engine::Prefab(kWalker, [](Engine::GameObject& root) {
+                Engine::PrefabRegistry::Find(kTemplate)->Build(root);
+                root.AddComponent<Engine::PathMover>().slowWhenNotFacingTarget = false;
+                root.AddComponent<Engine::PathRequester>();
+                root.AddComponent<Engine::LocalAvoidance>();
+            }));
+        config.templatePrefab = kWalker;
+        ASSERT_TRUE(Engine::NavigationWorld::Instance().Build(Engine::NavMeshBuildSettings{}));
+    }
+};
+
+}  // namespace
+
+// The factory wakes the unit where its template stands and its body joins the crowd there;
+// the released unit must stay where the spawn point put it.
+TEST_F(SpawnPointOnTheFieldTest, AReleasedUnitStaysWhereThePointPutIt) {
+    point->transform().SetPosition({20, 0, -4});
+    point->SpawnUnit(Wave(2), Torvane::Team::Team2);
+    Step(12, kStep);
+    ASSERT_EQ(spawned.size(), 2u);
+    Step(8, kStep);
+    for (Unit* unit : spawned) {
+        const Vector3 p = unit->transform().position();
+        EXPECT_NEAR(p.x, 20.0f, 0.6f) << unit->gameObject().name;
+        EXPECT_NEAR(p.z, -4.0f, 0.6f) << unit->gameObject().name;
+    }
 }
