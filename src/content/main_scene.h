@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/battle_sandbox.h"
+#include "engine/behaviour.h"
+#include "engine/ref.h"
+#include "match/main_game_controller.h"
+
+namespace Torvane {
+class GameAIController;
+}
+
+namespace Torvane::Content {
+
+/// Hands the duel controller's calls to the computer's side.
+class DuelOpponentLink : public Engine::Behaviour, public IDuelOpponent {
+public:
+    Engine::Ref<GameAIController> bot;
+
+    void Init(const PlayerGameSet& playerSet) override;
+    void StopGame() override;
+};
+
+/// What MainScene::Build made, for the autoplayer, the report and tests.
+struct MainSceneParts {
+    BattleSandboxScene sandbox;
+    Core::MainGameController* gameController = nullptr;
+    GameAIController* opponent = nullptr;
+    Engine::GameObject* battleInterface = nullptr;  // the battle interface's root, the HUD inside
+    Engine::GameObject* hud = nullptr;        // the clock, spell panel, pause and quit
+    Engine::GameObject* endScreen = nullptr;  // built hidden; shown after the awards
+    Engine::GameObject* awardsPanel = nullptr;
+};
+
+/// The duel's scene "MainScene": the sandbox battlefield with the user's spells, the
+/// computer opponent with its build points on its half, the battle interface with the HUD,
+/// exit popup, end-of-match screen and award panel, the battle music and the scene
+/// controller that announces the game sets and starts the duel.
+class MainScene {
+public:
+    static constexpr const char* kSceneName = "MainScene";
+    static constexpr float kMatchSeconds = 180.0f;  // the duel clock's start
+    static constexpr int kBotBuildPoints = 9;       // three rows of the computer's half
+
+    /// Registers every template the duel instantiates (idempotent).
+    static void RegisterPrefabs();
+    /// The scene builder (through the scene manager, from MainGameState).
+    static void Build();
+    /// The parts of the last build (all null before one).
+    static const MainSceneParts& Parts();
+};
+
+}  // namespace Torvane::Content
