@@ -17,6 +17,7 @@
 #include "content/match_reporter.h"
 #include "content/spell_prefabs.h"
 #include "core/state/app_state_controller.h"
+#include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "data/base_unit_config.h"
 #include "data/race_config.h"
@@ -248,7 +249,7 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     sceneController.gameController = &controller;
     if (auto* quit = parts.hud ? parts.hud->GetComponentInChildren<GameUI::GameQuitButton>(true) : nullptr)
         sceneController.gameQuitButton = Ref<IGameQuitButton>(quit);
-    if (auto* layout = parts.battleInterface ? parts.battleInterface->GetComponent<GameUI::GameUILayout>() : nullptr)
+    if (auto* layout = parts.battleInterface ? parts.battleInterface->GetComponent<Core::UILayout>() : nullptr)
         sceneController.gameUI = Ref<Core::UILayout>(layout);
 }
 
@@ -277,6 +278,7 @@ const MainSceneParts& MainScene::Parts() { return LastParts(); }
 
 void MainScene::Build() {
     RegisterPrefabs();
+    BattleUIPrefab::RegisterBuildingSprites(GameAssets::I().All<Config::BaseBuildingConfig>());
     MainSceneParts& parts = LastParts();
     parts = {};
     BattleSandboxSeams seams;
