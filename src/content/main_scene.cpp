@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -163,13 +164,29 @@ std::vector<Config::BaseBuildingConfig*> RaceBuildings(const char* raceAsset) {
     return race->GlobalBuildingSet()->BuildingConfigs();
 }
 
+constexpr int kSitesPerRow = 6;  // SandboxLayout::BuildingSite's rows
+
+int SiteRows(Torvane::Team team) {
+    int rows = 0;
+    for (;; ++rows) {
+        try {
+            SandboxLayout::BuildingSite(team, rows * kSitesPerRow);
+        } catch (const std::invalid_argument&) {
+            return rows;
+        }
+    }
+}
+
 GameAIController& AddOpponent() {
     GameObject& botObject = World::CreateGameObject("GameAIController");
     botObject.SetActive(false);  // the build points are its children before it wakes
+    // Two rows of four in front of its castle, the row by the castle first, a site apart:
+    // wider than any building.
+    const int lastRow = SiteRows(Torvane::Team::Team2) - 1;
     for (int i = 0; i < MainScene::kBotBuildPoints; ++i) {
+        const int row = lastRow - i / 4, column = 1 + i % 4;
         GameObject& point = Child(botObject, "BuildPoint" + std::to_string(i));
-        // From the second row back: its first buildings stand clear of the middle.
-        point.transform().SetPosition(SandboxLayout::BuildingSite(Torvane::Team::Team2, i + 6));
+        point.transform().SetPosition(SandboxLayout::BuildingSite(Torvane::Team::Team2, row * kSitesPerRow + column));
         point.AddComponent<BotBuildPoint>().Point = &point.transform();
     }
     auto& bot = botObject.AddComponent<GameAIController>();

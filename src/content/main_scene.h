@@ -39,7 +39,7 @@ class MainScene {
 public:
     static constexpr const char* kSceneName = "MainScene";
     static constexpr float kMatchSeconds = 180.0f;  // the duel clock's start
-    static constexpr int kBotBuildPoints = 9;       // three rows of the computer's half
+    static constexpr int kBotBuildPoints = 8;  // under the 10 of the building limit
 
     /// Registers every template the duel instantiates (idempotent).
     static void RegisterPrefabs();
