@@ -80,7 +80,7 @@ void Autoplayer::Update() {
         }
         return;
     }
-    const Core::MainGameController* match = parts.gameController;
+    const Core::MainGameController* match = parts.gameController.Get();
     if (!match || match->MatchEnded() || match->GamePaused()) return;
     thinkTimer -= Engine::Time::deltaTime();
     if (thinkTimer > 0.0f || !input->idle()) return;
@@ -176,7 +176,8 @@ bool Autoplayer::TryOpenUpgrade() {
 void Autoplayer::HandleUpgradePanel() {
     const MainSceneParts& parts = MainScene::Parts();
     const Core::BuildingUpgradeAbility* ability = parts.sandbox.upgradeAbility;
-    UI::PopupManager* popups = parts.battleInterface ? parts.battleInterface->GetComponent<UI::PopupManager>() : nullptr;
+    UI::PopupManager* popups =
+        parts.battleInterface ? parts.battleInterface->GetComponent<UI::PopupManager>() : nullptr;
     UI::BuildingUpgradePanel* panel = popups ? popups->GetPopup<UI::BuildingUpgradePanel>() : nullptr;
     const bool open = ability && ability->UpgradePanelOpened() && Shown(panel);
     if (open && upgrade == Upgrade::Opened) {

@@ -40,7 +40,9 @@ DuelOptions& CurrentOptions() {
 
 constexpr int kMaxWaitFrames = 120;  // for the launch objects to start
 
-const char* RaceAssetName(Torvane::Race race) { return race == Torvane::Race::Immortals ? "ImmortalsRace" : "KingdomRace"; }
+const char* RaceAssetName(Torvane::Race race) {
+    return race == Torvane::Race::Immortals ? "ImmortalsRace" : "KingdomRace";
+}
 
 PlayerGameSetController* Keeper() {
     auto* states = Core::State::AppStateController::I();
@@ -127,7 +129,8 @@ bool DuelLauncher::PrepareGameSets() {
     if (auto* progress = states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>())
         warleader = progress->GetUserWarleader(race == Torvane::Race::Kingdom ? Warleaders::WarleaderId::Warleader1
                                                                                : Warleaders::WarleaderId::Warleader2);
-    if (!warleader) Debug::LogError("{}: no warleader of race {} in the user's progress", kSceneName, config->RaceName());
+    if (!warleader)
+        Debug::LogError("{}: no warleader of race {} in the user's progress", kSceneName, config->RaceName());
     auto set = std::make_shared<PlayerGameSet>(race, config->CastleConfig(), std::move(warleader));
     set->SetIngameBuildingSet(BuildingSetService().GetIngameBuildingConfigs(race));
     keeper->SetGameSet(set);

@@ -105,7 +105,7 @@ void BuildInterface(BattleSandboxScene& scene, MainSceneParts& parts) {
     parts.battleInterface = &ui;
     parts.hud = nullptr;
     for (Transform* child : ui.transform().children())
-        if (child->gameObject().name == "Hud") parts.hud = &child->gameObject();
+        if (child->gameObject().name == "Hud") parts.hud = child->gameObject();
 }
 
 void AddSpells(BattleSandboxScene& scene, MainSceneParts& parts) {
@@ -205,7 +205,7 @@ UI::AwardsPanel* AddAwardsPanel(MainSceneParts& parts) {
         Debug::LogError("{}: no AwardsViewConfig asset \"AwardsViewConfig\"; awards show no pictures",
                         MainScene::kSceneName);
     GameObject& root = World::Instantiate(AwardsPanelPrefab::Create(view));
-    parts.awardsPanel = &root;
+    parts.awardsPanel = root;
     auto* panel = root.GetComponentInChildren<UI::AwardsPanel>(true);
     if (!panel) return nullptr;
     panel->findBuildingConfig = [](Config::BuildingType type) -> std::optional<UI::AwardsPanel::RewardView> {
@@ -234,7 +234,7 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     if (auto* label = popups ? popups->GetPopup<UI::GameTimerLabel>() : nullptr)
         timer.gameTimerLabel = Ref<ITimerLabel>(label);
 
-    GameObject* endScreen = nullptr;
+    GameObject* endScreen = nullptr;  // alive for this call
     if (const Prefab* prefab = PrefabRegistry::Find(BattleHudPrefab::kEndGameScreen)) {
         endScreen = &World::Instantiate(*prefab);
         if (auto* ui = endScreen->GetComponentInChildren<Core::EndGameUI>(true))
@@ -251,7 +251,7 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     controller.botController = Ref<IDuelOpponent>(&link);
     controller.timerController = &timer;
     controller.awardsPanel = AddAwardsPanel(parts);
-    controller.gameEndCanvas = endScreen;
+    if (endScreen) controller.gameEndCanvas = *endScreen;
     parts.gameController = &controller;
 
     match.AddComponent<BattleTeamMusicPlayer>();

@@ -2,6 +2,7 @@
 
 #include "content/battle_sandbox.h"
 #include "engine/behaviour.h"
+#include "engine/game_object.h"
 #include "engine/ref.h"
 #include "match/main_game_controller.h"
 
@@ -20,15 +21,16 @@ public:
     void StopGame() override;
 };
 
-/// What MainScene::Build made, for the autoplayer, the report and tests.
+/// What MainScene::Build made, for the autoplayer, the report and tests. The sandbox's
+/// pointers hold only while the scene stands; the handles tell when their objects are gone.
 struct MainSceneParts {
     BattleSandboxScene sandbox;
-    Core::MainGameController* gameController = nullptr;
-    GameAIController* opponent = nullptr;
-    Engine::GameObject* battleInterface = nullptr;  // the battle interface's root, the HUD inside
-    Engine::GameObject* hud = nullptr;        // the clock, spell panel, pause and quit
-    Engine::GameObject* endScreen = nullptr;  // built hidden; shown after the awards
-    Engine::GameObject* awardsPanel = nullptr;
+    Engine::Ref<Core::MainGameController> gameController;
+    Engine::Ref<GameAIController> opponent;
+    Engine::Ref<Engine::GameObject> battleInterface;  // the battle interface's root, the HUD inside
+    Engine::Ref<Engine::GameObject> hud;              // the clock, spell panel, pause and quit
+    Engine::Ref<Engine::GameObject> endScreen;        // built hidden; shown after the awards
+    Engine::Ref<Engine::GameObject> awardsPanel;
 };
 
 /// The duel's scene "MainScene": the sandbox battlefield with the user's spells, the

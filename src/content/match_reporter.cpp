@@ -107,8 +107,14 @@ void MatchReporter::OnDestroy() {
         bus.Unsubscribe<SpellCastedEvent>(Engine::Delegate(this, &MatchReporter::OnSpellCast));
         subscribed = false;
     }
-    // A duel left before its end screen is reported as aborted.
-    if (!written) Finish();
+    // A duel left before its end screen is reported as aborted; the scene is going, so only
+    // what was counted goes in.
+    if (!written) Finish(false);
+}
+
+void MatchReporter::Start() {
+    if (auto* states = Core::State::AppStateController::I(); states && states->CurrentState())
+        goldManager = states->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
 }
 
 void MatchReporter::OnGameEnd(const GameEndEvent& event) {
@@ -149,11 +155,11 @@ void MatchReporter::Update() {
         if (DuelLauncher::Options().quitWhenDone && endScreenSeconds >= kQuitDelay) Engine::Application::Quit();
         return;
     }
-    const Engine::GameObject* endScreen = MainScene::Parts().endScreen;
-    if (endScreen && endScreen->activeSelf()) Finish();
+    const Engine::GameObject* endScreen = MainScene::Parts().endScreen.Get();
+    if (endScreen && endScreen->activeSelf()) Finish(true);
 }
 
-std::uint64_t MatchReporter::StateHash() const {
+std::uint64_t MatchReporter::StateHash(bool sceneStanding) const {
     Hasher hash;
     for (const MatchReport::Side* side : {&report.player, &report.opponent}) {
         hash.Add(side->buildingsPlaced);
@@ -163,6 +169,7 @@ std::uint64_t MatchReporter::StateHash() const {
         hash.Add(side->spellsCast);
     }
     hash.Add(report.frames);
+    if (!sceneStanding) return hash.value;
     for (const Castle* castle : Engine::World::FindObjectsOfType<Castle>()) {
         hash.Add(static_cast<int>(castle->Team()));
         hash.Add(castle->HP());
@@ -177,23 +184,22 @@ std::uint64_t MatchReporter::StateHash() const {
     return hash.value;
 }
 
-void MatchReporter::Finish() {
+void MatchReporter::Finish(bool sceneStanding) {
     written = true;
     if (const GameContext* context = GameContext::I()) {
         const Core::Data::GameSet& sets = context->GameSet();
         report.player.race = RaceText(sets.userGameSet ? sets.userGameSet->Race() : Torvane::Race::None);
         report.opponent.race = RaceText(sets.botGameSet ? sets.botGameSet->Race() : Torvane::Race::None);
     }
-    if (auto* states = Core::State::AppStateController::I(); states && states->CurrentState())
-        if (const GoldManager* gold = states->CurrentState()->GetManagerHolder().GetManager<GoldManager>()) {
-            report.player.goldEarned = gold->UserGoldTotal();
-            report.opponent.goldEarned = gold->BotGoldTotal();
-        }
-    if (const Core::MainGameController* controller = MainScene::Parts().gameController; controller && ended)
+    if (const GoldManager* gold = goldManager.Get()) {
+        report.player.goldEarned = gold->UserGoldTotal();
+        report.opponent.goldEarned = gold->BotGoldTotal();
+    }
+    if (const Core::MainGameController* controller = MainScene::Parts().gameController.Get(); controller && ended)
         report.experienceGained = controller->ExperienceReward();
     report.ratingAfter = Services::PlayerRankService().GetPlayerScore();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    report.stateHash = StateHash();
+    report.stateHash = StateHash(sceneStanding);
     const std::string& path = DuelLauncher::Options().reportPath;
     Engine::Debug::Log("match report: {} won by {} after {:.1f} s", report.winner, report.endedBy,
                        report.simulatedSeconds);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/ref.h"
 
 namespace Torvane::Core::EventsBus::Events {
 class BuildingPlacedEvent;
@@ -14,8 +15,9 @@ class UnitSpawnedEvent;
 }  // namespace Torvane::Core::EventsBus::Events
 
 namespace Torvane {
+class GoldManager;
 class UnitDiedEvent;
-}
+}  // namespace Torvane
 
 namespace Torvane::Content {
 
@@ -56,6 +58,7 @@ public:
     bool Written() const { return written; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -65,9 +68,10 @@ private:
     void OnUnitSpawned(const Core::EventsBus::Events::UnitSpawnedEvent& event);
     void OnUnitDied(const UnitDiedEvent& event);
     void OnSpellCast(const Core::EventsBus::Events::SpellCastedEvent& event);
-    void Finish();
-    std::uint64_t StateHash() const;
+    void Finish(bool sceneStanding);
+    std::uint64_t StateHash(bool sceneStanding) const;
 
+    Engine::Ref<GoldManager> goldManager;
     MatchReport report;
     bool ended = false;
     bool written = false;
