@@ -296,6 +296,7 @@ const MainSceneParts& MainScene::Parts() { return LastParts(); }
 void MainScene::Build() {
     RegisterPrefabs();
     BattleUIPrefab::RegisterBuildingSprites(GameAssets::I().All<Config::BaseBuildingConfig>());
+    BattleHudPrefab::RegisterSpellSprites(SpellAssets());
     MainSceneParts& parts = LastParts();
     parts = {};
     BattleSandboxSeams seams;
