@@ -11,7 +11,9 @@ void SpellPointer::SetSize(float size, const std::string& pointerTexture) {
         Engine::Debug::LogError("SpellPointer '{}': projector is not set", gameObject().name);
         return;
     }
-    projector->material().SetTexture("_ShadowTex", pointerTexture);
+    // Called every frame while aiming: the texture name is copied only when it changes.
+    if (projector->material().GetTexture("_ShadowTex") != pointerTexture)
+        projector->material().SetTexture("_ShadowTex", pointerTexture);
     projector->SetFieldOfView(sizeMultiplyer * size);
 }
 

@@ -23,7 +23,9 @@ void GameTimerLabel::UpdateTimerValue(float time) {
     if (!label) return;
     if (time < kRedBelow) red = true;
     if (red) label->color = Engine::Color::red();
-    label->SetText(Format(time));
+    // Called every frame: only a new second changes the text (and its rich-text runs).
+    const std::string shown = Format(time);
+    if (label->text() != shown) label->SetText(shown);
 }
 
 }  // namespace Torvane::UI

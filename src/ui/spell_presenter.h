@@ -22,7 +22,8 @@ public:
     Engine::Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     /// Sets the two icons; a null sprite leaves its icon as it is.
-    void Init(std::shared_ptr<const Engine::Sprite> spellSprite, std::shared_ptr<const Engine::Sprite> spellShapeSprite);
+    void Init(std::shared_ptr<const Engine::Sprite> spellSprite,
+              std::shared_ptr<const Engine::Sprite> spellShapeSprite);
     /// Both icons white when active, else both in disabledColor.
     void SetActive(bool active);
 };

@@ -19,7 +19,8 @@ using Core::EventsBus::EventBusController;
 using Core::EventsBus::Events::GameSetReadyEvent;
 
 void SpellSpresenter::Awake() {
-    EventBusController::I().Bus().Subscribe<GameSetReadyEvent>(Engine::Delegate(this, &SpellSpresenter::OnGameSetReady));
+    EventBusController::I().Bus().Subscribe<GameSetReadyEvent>(
+        Engine::Delegate(this, &SpellSpresenter::OnGameSetReady));
 }
 
 void SpellSpresenter::OnDestroy() {

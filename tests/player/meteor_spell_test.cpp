@@ -45,6 +45,20 @@ TEST_F(MeteorSpellTest, TheRockFallsFromAboveThePointAndItsOwnerIsTheAffectedSid
     EXPECT_EQ(rocks[0]->TargetPoint(), Vector3(5, 0, 5));
 }
 
+TEST_F(MeteorSpellTest, TheBlastComesWithTheRockWhichHoldsStillWhileTheMatchIsPaused) {
+    Unit& target = MakeUnit(Team::Team2, {5, 0, 5});
+    Step(1);
+    Spells::MeteorSpell& meteor = Meteor();
+    meteor.startOffset = {0, 10, 0};
+    match->PauseGame();
+    ASSERT_TRUE(meteor.TryCast({5, 0, 5}, Team::Team2));
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(Hp(target), 100.0f);
+    match->ContinueGameAfterPause();
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(Hp(target), 50.0f);
+}
+
 TEST_F(MeteorSpellTest, WithoutAMeteorConfigurationNothingIsCastAndTheSpellStaysReady) {
     Spells::MeteorSpell& meteor = Meteor();
     meteor.meteorConfig = nullptr;

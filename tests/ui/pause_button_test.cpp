@@ -22,7 +22,8 @@ protected:
         HudFixture::SetUp();
         controller = &World::CreateGameObject("GameController").AddComponent<Testing::PlainGameController>();
         unit = &World::CreateGameObject("Unit").AddComponent<Testing::Freezable>();
-        GameObject& hud = World::Instantiate(Prefab("Hud", [](GameObject& root) { Content::BattleHudPrefab::BuildHud(root, true); }));
+        GameObject& hud = World::Instantiate(
+            Prefab("Hud", [](GameObject& root) { Content::BattleHudPrefab::BuildHud(root, true); }));
         pause = hud.GetComponentInChildren<GameUI::PauseButton>();
         Step();
     }
