@@ -15,6 +15,7 @@
 #include "analytics/analytics_log.h"
 #include "content/arena_scene.h"
 #include "content/battle_prefabs.h"
+#include "content/duel_launcher.h"
 #include "content/render_check_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
@@ -55,6 +56,10 @@ struct Options {
     bool overlay = false;
     bool benchRender = false;
     int units = 100;  // per side, in the arena
+    std::string start;  // "duel"
+    std::string race = "Kingdom";
+    bool autoplay = false;
+    std::string report;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -182,7 +187,17 @@ int Run(Options options) {
     InstallMatchServices();
     Content::RegisterScenes();
     Content::RegisterBattlePrefabs();
-    const std::string first = options.scene.empty() ? (options.benchRender ? "RenderCheck" : "Launch") : options.scene;
+    std::string first = options.scene.empty() ? (options.benchRender ? "RenderCheck" : "Launch") : options.scene;
+    if (options.start == "duel") {
+        // The duel as the main menu enters it, with the race already chosen.
+        Content::DuelOptions duel;
+        duel.race = *Content::DuelLauncher::ParseRace(options.race);
+        duel.autoplay = options.autoplay;
+        duel.reportPath = options.report;
+        duel.quitWhenDone = options.autoplay && options.headless;
+        Content::DuelLauncher::SetOptions(std::move(duel));
+        first = Content::DuelLauncher::kSceneName;
+    }
     if (SceneRegistry::IndexOf(first) < 0) {
         std::string known;
         for (int i = 0; i < SceneRegistry::sceneCount(); ++i) known += (i ? ", " : "") + SceneRegistry::NameOf(i);
@@ -266,6 +281,14 @@ int main(int argc, char** argv) {
     app.add_flag("--overlay", options.overlay, "Show the frame statistics panel from the start (F3 toggles it)");
     app.add_flag("--bench-render", options.benchRender,
                  "Measure frame times of the render check with 100, 500 and 2,000 units, then quit");
+    app.add_option("--start", options.start, "Start a match directly instead of the launcher")
+        ->check(CLI::IsMember({"duel"}));
+    app.add_option("--race", options.race, "The user's race of a --start duel")
+        ->check(CLI::IsMember({"Kingdom", "Immortals"}))
+        ->capture_default_str();
+    app.add_flag("--autoplay", options.autoplay,
+                 "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
+    app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
     CLI11_PARSE(app, argc, argv);
     try {
         return Run(options);

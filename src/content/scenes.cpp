@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/arena_scene.h"
+#include "content/duel_launcher.h"
 #include "content/launch_scene.h"
+#include "content/main_scene.h"
 #include "content/render_check_scene.h"
 #include "core/state/pve_state.h"
 #include "engine/debug.h"
@@ -21,8 +23,10 @@ Engine::SceneBuilder Unbuilt(std::string name) {
 void RegisterScenes() {
     if (Engine::SceneRegistry::IndexOf("Launch") >= 0) return;
     Engine::SceneRegistry::Register("Launch", BuildLaunchScene);
-    for (const char* name : {"MainMenu", "MainScene", "TutorialScene"})
+    for (const char* name : {"MainMenu", "TutorialScene"})
         Engine::SceneRegistry::Register(name, Unbuilt(name));
+    Engine::SceneRegistry::Register(MainScene::kSceneName, MainScene::Build);
+    Engine::SceneRegistry::Register(DuelLauncher::kSceneName, DuelLauncher::Build);
     Engine::SceneRegistry::Register(ArenaScene::kSceneName, ArenaScene::Build);
     for (int level = 1; level <= kCampaignLevelCount; ++level) {
         std::string name = Core::State::PVEState::SceneName(level);

@@ -1,0 +1,137 @@
+// Whole duels through the executable: the command line a person or a script uses.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/paths.h"
+#include "support/storage_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct DuelRun {
+    int exitCode = -1;
+    std::string output;
+    json report;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One headless autoplay duel with its report and the player's data in `data`.
+DuelRun Duel(int seed, const std::filesystem::path& data, const std::string& extra = "") {
+    const std::filesystem::path reportFile = data / "report.json";
+    std::filesystem::remove(reportFile);
+    const std::string command = Torvane::Testing::TorvaneBinary().string() +
+                                " --headless --start duel --autoplay --seed " + std::to_string(seed) + " --report " +
+                                reportFile.string() + " --data-dir " + data.string() + " " + extra + " 2>&1";
+    DuelRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (std::filesystem::exists(reportFile)) run.report = json::parse(ReadText(reportFile), nullptr, false);
+    return run;
+}
+
+json WithoutWallSeconds(json report) {
+    report.erase("wallSeconds");
+    return report;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
+void ExpectFinishedDuel(const DuelRun& run, const std::string& race, const std::string& opponentRace) {
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.report.is_object()) << run.output;
+    const json& r = run.report;
+    EXPECT_TRUE(r["winner"] == "player" || r["winner"] == "opponent") << r.dump(2);
+    EXPECT_TRUE(r["endedBy"] == "castle" || r["endedBy"] == "clock") << r.dump(2);
+    EXPECT_GT(r["simulatedSeconds"].get<double>(), 0.0);
+    EXPECT_LE(r["simulatedSeconds"].get<double>(), 180.1);  // the clock ends it at the latest
+    if (r["endedBy"] == "clock") {
+        EXPECT_GT(r["simulatedSeconds"].get<double>(), 179.0);
+    }
+    EXPECT_GT(r["frames"].get<long>(), 0);
+    EXPECT_GE(r["wallSeconds"].get<double>(), 0.0);
+    EXPECT_EQ(r["player"]["race"], race);
+    EXPECT_EQ(r["opponent"]["race"], opponentRace);
+    // The autoplayer plays: it builds, and the opponent builds too.
+    EXPECT_GT(r["player"]["buildingsPlaced"].get<int>(), 0) << r.dump(2);
+    EXPECT_GT(r["opponent"]["buildingsPlaced"].get<int>(), 0) << r.dump(2);
+    EXPECT_GT(r["player"]["unitsSpawned"].get<int>(), 0) << r.dump(2);
+    EXPECT_EQ(r["opponent"]["spellsCast"], 0);  // the opponent casts no spells
+}
+
+}  // namespace
+
+TEST(DuelScenario, SeedsFinishWithAWinnerAndTwoRunsOfASeedGiveTheSameReport) {
+    for (int seed : {1, 4, 7}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Torvane::Testing::TempDir first, second;
+        const DuelRun a = Duel(seed, first.path());
+        const DuelRun b = Duel(seed, second.path());
+        ExpectFinishedDuel(a, "Kingdom", "Immortals");
+        ASSERT_TRUE(b.report.is_object()) << b.output;
+        EXPECT_EQ(WithoutWallSeconds(a.report), WithoutWallSeconds(b.report));
+    }
+}
+
+TEST(DuelScenario, RatingExperienceAndAnalyticsFollowEachResult) {
+    Torvane::Testing::TempDir data;
+    int rating = 0, won = 0, lost = 0;
+    for (int seed : {2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const DuelRun run = Duel(seed, data.path());
+        ExpectFinishedDuel(run, "Kingdom", "Immortals");
+        const json& r = run.report;
+        EXPECT_EQ(r["ratingBefore"], rating) << "the stored rating carries over to the next duel";
+        const bool playerWon = r["winner"] == "player";
+        rating = std::max(0, rating + (playerWon ? 25 : -25));
+        EXPECT_EQ(r["ratingAfter"], rating);
+        EXPECT_EQ(r["experienceGained"], playerWon ? rating / 2 + 100 : rating / 5);
+        (playerWon ? won : lost)++;
+    }
+    const std::string analytics = ReadText(data / "analytics.jsonl");
+    EXPECT_EQ(Count(analytics, "\"PVP_game_started\""), 2) << analytics;
+    EXPECT_EQ(Count(analytics, "\"PVP_started_race_Kingdom\""), 2) << analytics;
+    EXPECT_EQ(Count(analytics, "\"PVP_won_Kingdom\""), won) << analytics;
+    EXPECT_EQ(Count(analytics, "\"PVP_lost_Kingdom\""), lost) << analytics;
+    EXPECT_EQ(Count(analytics, "\"PVP_game_aborted\""), 0) << analytics;
+}
+
+TEST(DuelScenario, TheImmortalsMeetTheKingdom) {
+    Torvane::Testing::TempDir data;
+    const DuelRun run = Duel(5, data.path(), "--race Immortals");
+    ExpectFinishedDuel(run, "Immortals", "Kingdom");
+    EXPECT_EQ(Count(ReadText(data / "analytics.jsonl"), "\"PVP_started_race_Immortals\""), 1);
+}
+
+TEST(DuelScenario, AnUnknownRaceOrMatchIsRefused) {
+    Torvane::Testing::TempDir data;
+    EXPECT_NE(Duel(1, data.path(), "--race Elves").exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(data / "report.json"));
+    const std::string command =
+        Torvane::Testing::TorvaneBinary().string() + " --headless --start siege --frames 5 >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_NE(WEXITSTATUS(status), 0);
+}
