@@ -226,8 +226,6 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     parts.opponent = &bot;
 
     GameObject& match = World::CreateGameObject("MainGameController");
-    auto& link = match.AddComponent<DuelOpponentLink>();
-    link.bot = &bot;
     auto& timer = match.AddComponent<DuelTimerController>();
     timer.matchTimer = MainScene::kMatchSeconds;
     UI::PopupManager* popups = parts.hud ? parts.hud->GetComponent<UI::PopupManager>() : nullptr;
@@ -248,7 +246,7 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
 
     auto& controller = match.AddComponent<Core::MainGameController>();
     controller.userController = scene.userController;
-    controller.botController = Ref<IDuelOpponent>(&link);
+    controller.botController = Ref<IDuelOpponent>(&bot);
     controller.timerController = &timer;
     controller.awardsPanel = AddAwardsPanel(parts);
     if (endScreen) controller.gameEndCanvas = *endScreen;
@@ -272,22 +270,8 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
 
 }  // namespace
 
-void DuelOpponentLink::Init(const PlayerGameSet& playerSet) {
-    if (GameAIController* controller = bot.Get())
-        controller->Init(playerSet);
-    else
-        Debug::LogError("DuelOpponentLink '{}': bot is not set; the opponent does not play", name());
-}
-
-void DuelOpponentLink::StopGame() {
-    if (GameAIController* controller = bot.Get()) controller->StopGame();
-}
-
 void MainScene::RegisterPrefabs() {
-    RegisterBattlePrefabs();
-    RegisterBuildingPrefabs();
-    RegisterSpellPrefabs();
-    RegisterBattleHudPrefabs();
+    RegisterBattlePrefabs();  // units, projectiles, effects, buildings, spells, HUD
     BattleSandbox::RegisterPrefabs();
 }
 

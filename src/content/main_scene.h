@@ -12,15 +12,6 @@ class GameAIController;
 
 namespace Torvane::Content {
 
-/// Hands the duel controller's calls to the computer's side.
-class DuelOpponentLink : public Engine::Behaviour, public IDuelOpponent {
-public:
-    Engine::Ref<GameAIController> bot;
-
-    void Init(const PlayerGameSet& playerSet) override;
-    void StopGame() override;
-};
-
 /// What MainScene::Build made, for the autoplayer, the report and tests. The sandbox's
 /// pointers hold only while the scene stands; the handles tell when their objects are gone.
 struct MainSceneParts {
