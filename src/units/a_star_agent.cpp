@@ -37,6 +37,8 @@ void AStarAgent::Init(Unit& owner) {
     ai->slowWhenNotFacingTarget = false;
     ai->height = 3.0f;
     ai->rotationSpeed = 60.0f;
+    // A mover that wakes asks its requester at once for the destination it kept.
+    pathRequester->SetEnabled(true);
     ai->SetEnabled(true);
     ai->maxSpeed = speed.Value;
     innited = true;
@@ -76,7 +78,7 @@ void AStarAgent::Disable() {
 }
 
 void AStarAgent::Enable() {
-    // The requester first: an enabled mover asks it at once for the destination it kept.
+    // The requester first, as in Init.
     if (pathRequester) pathRequester->SetEnabled(true);
     if (ai) ai->SetEnabled(true);
     if (avoidanceController) avoidanceController->SetEnabled(true);

@@ -98,6 +98,8 @@ TEST_F(AStarAgentTest, ABroughtBackMoverPlansItsKeptDestinationWithoutComplaint)
     AgentOf(*unit).Disable();
     Engine::LogCapture log;
     AgentOf(*unit).Enable();
+    AgentOf(*unit).Disable();
+    AgentOf(*unit).Init(*unit);  // a new life of the same unit
     Step(2);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_TRUE(mover->hasPath() || mover->pathPending());
