@@ -170,8 +170,7 @@ RectTransform& BuildInterfaceCanvas() {
     holder.SetLayer(LayerMask::NameToLayer("UI"));
     holder.transform().SetParent(&canvasObject.transform(), false);
     RectTransform& rect = holder.AddComponent<RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
+    rect.StretchToParent();  // exactly the screen: the default size would reach past its edges
     return rect;
 }
 

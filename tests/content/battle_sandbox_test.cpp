@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rect_transform.h"
+#include "engine/screen.h"
+
 #include "buildings/building.h"
 #include "buildings/building_behavior.h"
 #include "buildings/building_manager.h"
@@ -106,6 +109,14 @@ TEST_F(BattleSandboxTest, SeamsAreCalledWithTheBuiltScene) {
     };
     BattleSandbox::Build(seams);
     EXPECT_EQ(calls, (std::vector<std::string>{"spells", "match"}));
+}
+
+TEST_F(BattleSandboxTest, TheInterfaceHolderCoversExactlyTheScreen) {
+    BattleSandboxScene scene = BattleSandbox::Build();
+    ASSERT_NE(scene.gameUIHolder, nullptr);
+    const auto area = scene.gameUIHolder->rect();
+    EXPECT_FLOAT_EQ(area.width, static_cast<float>(Engine::Screen::width()));
+    EXPECT_FLOAT_EQ(area.height, static_cast<float>(Engine::Screen::height()));
 }
 
 TEST_F(BattleSandboxTest, TheUsersSideIsWiredAndWaitsForTheMatch) {
