@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     int childCount() const { return static_cast<int>(children_.size()); }
+    /// Room for `count` more children than it has, for objects that things are stuck to and
+    /// taken off again (arrows in a unit), so a hit never grows the list.
+    void ReserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     /// First direct child with that name, or null.

@@ -1,6 +1,7 @@
 #include "units/damageable_unit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,7 @@ using Data::StatType;
 namespace {
 
 constexpr float kArmorShare = 0.05f;  // of the damage, per armour point
+constexpr std::size_t kStuckRoom = 8;  // arrows and effects stuck in the unit at once
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void DamageableUnit::Awake() {
     if (!unitStats) throw std::invalid_argument("DamageableUnit " + name() + ": unitStats is not set");
     unit->OnInit.Subscribe(Engine::Delegate(this, &DamageableUnit::OnUnitInitted));
     unitStats->OnStatChanged.Subscribe(Engine::Delegate(this, &DamageableUnit::OnStatChanged));
+    ViewTransform().ReserveChildren(kStuckRoom);
 }
 
 Torvane::Team DamageableUnit::Team() const { return unit->Team(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "units/skill.h"
@@ -19,6 +20,8 @@ public:
     float HealHP() const { return healHP; }
     void SetHealHP(float value) { healHP = value; }
     void SetTargets(const std::vector<IDamageable*>& list);
+    /// Room for `count` targets, so the lists handed later do not regrow it mid-battle.
+    void ReserveTargets(std::size_t count) { targets.reserve(count); }
     void Execute() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
 #include "units/heal_skill.h"
+#include "units/skill_support.h"
 #include "units/unit.h"
 #include "units/unit_manager.h"
 #include "units/unit_stats.h"
@@ -47,6 +48,9 @@ void Healer::Init(Unit& owner, Skills::HealSkill* healSkill) {
     healSkill->SetHealHP(RequireValue(owner, StatType::HealPoints));
     healSkillDelay = RequireValue(owner, StatType::HealSkillDelay);
     healSkillRange = RequireValue(owner, StatType::HealSkillRadius);
+    const std::size_t room = Skills::QueryRoomFor(healSkillRange);
+    friends.reserve(room);
+    healSkill->ReserveTargets(room);
     StartHealDelay(owner);
 }
 

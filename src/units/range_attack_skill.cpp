@@ -30,6 +30,8 @@ void RangeAttackSkill::Init(Unit& owner) {
         Engine::Debug::LogError("{}: RangeAttackSkill on '{}' has no launchPoint; shots start at the skill's object",
                                 DescribeUnit(owner), gameObject().name);
     targetsCache.reserve(kExpectedInFlight);
+    // Every shot's callback holds the skill's lifetime token: made now, not at the first shot.
+    (void)LifetimeToken();
 }
 
 Engine::Transform& RangeAttackSkill::LaunchTransform() { return launchPoint ? *launchPoint : transform(); }

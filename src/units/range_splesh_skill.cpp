@@ -16,6 +16,7 @@ void RangeSpleshSkill::Init(Unit& owner) {
     spleshDamagePercent = Skills::RequireStat(owner, StatType::SpleshDamage, "RangeSpleshSkill");
     spleshRadius = Skills::RequireStat(owner, StatType::SpleshRadius, "RangeSpleshSkill");
     spleshChance = Skills::RequireStat(owner, StatType::SpleshChance, "RangeSpleshSkill");
+    inRadius.reserve(Skills::QueryRoomFor(spleshRadius.Value));
     unitManager = Skills::FindUnitManager();
     if (!unitManager)
         Engine::Debug::LogError("{}: RangeSpleshSkill finds no UnitManager in the match's registry",

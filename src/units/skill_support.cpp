@@ -1,5 +1,7 @@
 #include "units/skill_support.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +32,14 @@ Core::ManagerHolder* CurrentRegistry() {
 }
 
 }  // namespace
+
+std::size_t QueryRoomFor(float radius) {
+    constexpr float kUnitsPerSquareMetre = 2.0f;
+    constexpr float kMaxRoom = 512.0f;
+    if (!(radius > 0.0f)) return 8;  // NaN and non-positive radii find almost nothing
+    const float area = 3.14159265f * radius * radius;
+    return static_cast<std::size_t>(std::min(kMaxRoom, std::ceil(area * kUnitsPerSquareMetre) + 8.0f));
+}
 
 std::string DescribeUnit(const Unit& unit) {
     if (const Config::BaseUnitConfig* config = unit.Config()) return Config::DescribeAsset(*config);

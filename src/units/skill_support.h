@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,11 @@ std::string DescribeUnit(const Unit& unit);
 /// there is no current state or it holds none.
 EffectsConfig* FindEffectsConfig();
 UnitManager* FindUnitManager();
+
+/// Room for what a radius query of the registry can find in a packed crowd (about one unit
+/// per half square metre, at most 512), so splash and heal buffers are sized once at Init
+/// rather than regrown in the middle of a battle.
+std::size_t QueryRoomFor(float radius);
 
 /// Percent scale: a draw from [0.01, 100] succeeds when it is at most `chance`.
 bool PercentRoll(float chance);

@@ -119,3 +119,21 @@ TEST_F(TransformTest, ADerivedTransformReplacesTheDefaultInPlace) {
     EXPECT_FALSE(old) << "the replaced transform is gone";
     EXPECT_THROW(go.AddComponent<Panel>(), std::invalid_argument);
 }
+
+TEST_F(TransformTest, ReservedChildrenComeAndGoWithoutMovingTheList) {
+    Transform& target = World::CreateGameObject("Target").transform();
+    World::CreateGameObject("Body").transform().SetParent(&target, false);
+    target.ReserveChildren(3);
+    const Transform* const* before = target.children().data();
+    Transform* stuck[3];
+    for (int round = 0; round < 2; ++round) {
+        for (Transform*& arrow : stuck) {
+            arrow = &World::CreateGameObject("Arrow").transform();
+            arrow->SetParent(&target, true);
+        }
+        for (Transform* arrow : stuck) arrow->SetParent(nullptr, true);
+    }
+    EXPECT_EQ(target.children().data(), before);
+    EXPECT_EQ(target.childCount(), 1);
+    EXPECT_EQ(target.GetChild(0)->name(), "Body");
+}
