@@ -128,8 +128,9 @@ Json Parse(std::string_view text) {
     CheckDepth(text);
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
+    } catch (const Json::exception& e) {
+        // Parse errors and out-of-range numbers ("1E400") alike; drop the library's
+        // "[json.exception.parse_error.101] " prefix.
         std::string what = e.what();
         auto close = what.find("] ");
         if (what.rfind("[json.exception", 0) == 0 && close != std::string::npos) what = what.substr(close + 2);

@@ -121,6 +121,7 @@ TEST(JsonUtility, BadInputsThrowNamingTheField) {
         {R"({"version":7})", "JSON field \"version\": expected a string, got number 7"},
         {R"({"Rate":null})", "JSON field \"Rate\": expected a number, got null"},
         {R"({"Rate":1e300})", "JSON field \"Rate\": number out of range"},
+        {R"({"Rate":11E444444444444444})", "malformed JSON: number overflow"},  // past any double
     };
     for (const Case& c : cases) {
         std::string error;
