@@ -22,6 +22,99 @@ constexpr double kTwoPi = 6.283185307179586;
 
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
+// Sine and cosine of a phase in turns: a 256-step table and a short series for the
+// remainder. The series stops at terms below 1e-17, so this agrees with std::sin to about
+// 1e-15, far under the 6e-8 step of the float samples the clips keep.
+class SineTable {
+public:
+    SineTable() {
+        for (std::size_t i = 0; i < kSize; ++i) {
+            sin_[i] = std::sin(kTwoPi * static_cast<double>(i) / kSize);
+            cos_[i] = std::cos(kTwoPi * static_cast<double>(i) / kSize);
+        }
+    }
+
+    /// `turns` must not be negative (every phase here counts up from zero).
+    void SinCos(double turns, double& s, double& c) const {
+        const double x = turns * kSize;
+        const auto whole = static_cast<std::int64_t>(x);
+        const double e = (x - static_cast<double>(whole)) * (kTwoPi / kSize);  // 0 <= e < 0.025 rad
+        const auto i = static_cast<std::size_t>(whole) & (kSize - 1);
+        const double e2 = e * e;
+        const double se = e * (1.0 - e2 * (1.0 / 6) * (1.0 - e2 * (1.0 / 20) * (1.0 - e2 * (1.0 / 42))));
+        const double ce = 1.0 - e2 * 0.5 * (1.0 - e2 * (1.0 / 12) * (1.0 - e2 * (1.0 / 30) * (1.0 - e2 * (1.0 / 56))));
+        s = sin_[i] * ce + cos_[i] * se;
+        c = cos_[i] * ce - sin_[i] * se;
+    }
+
+    double Sin(double turns) const {
+        double s = 0.0;
+        double c = 0.0;
+        SinCos(turns, s, c);
+        return s;
+    }
+
+private:
+    static constexpr std::size_t kSize = 256;  // a power of two: the index wraps by a mask
+    std::array<double, kSize> sin_{};
+    std::array<double, kSize> cos_{};
+};
+
+const SineTable& Sines() {
+    static const SineTable table;
+    return table;
+}
+
+// Per-sample curves (decays, glides, phasors) advance by one multiply a sample and are set
+// back onto their exact value at the start of every block, so rounding cannot build up
+// over a long note.
+constexpr std::size_t kBlock = 256;
+
+/// exp(rate * n): the exact value at a block's start and the factor of one sample.
+class Exponential {
+public:
+    explicit Exponential(double ratePerSample) : rate_(ratePerSample), step_(std::exp(ratePerSample)) {}
+
+    double At(std::size_t n) const { return rate_ == 0.0 ? 1.0 : std::exp(rate_ * static_cast<double>(n)); }
+    double step() const { return step_; }
+
+private:
+    double rate_;
+    double step_;
+};
+
+/// The sine and cosine of a phase that moves by a fixed step each sample: a unit phasor
+/// turned by the step's angle, set onto the exact phase at each block's start.
+class Phasor {
+public:
+    explicit Phasor(double turnsPerSample) { Sines().SinCos(turnsPerSample, stepSin_, stepCos_); }
+
+    double sin() const { return sin_; }
+    double cos() const { return cos_; }
+    void Set(double turns) { Sines().SinCos(turns, sin_, cos_); }
+    void Turn() {
+        const double s = sin_ * stepCos_ + cos_ * stepSin_;
+        cos_ = cos_ * stepCos_ - sin_ * stepSin_;
+        sin_ = s;
+    }
+
+private:
+    double stepSin_ = 0.0;
+    double stepCos_ = 1.0;
+    double sin_ = 0.0;
+    double cos_ = 1.0;
+};
+
+// 2^x for the few hundredths of an octave a vibrato swings: a series is exact enough there.
+double SmallExp2(double x) {
+    const double z = x * 0.6931471805599453;
+    return 1.0 +
+           z * (1.0 + z * (1.0 / 2) *
+                          (1.0 + z * (1.0 / 3) *
+                                     (1.0 + z * (1.0 / 4) *
+                                                (1.0 + z * (1.0 / 5) * (1.0 + z * (1.0 / 6) * (1.0 + z * (1.0 / 7)))))));
+}
+
 enum class Wave { Sine, Triangle, Square, Saw };
 
 /// Attack and release are linear ramps; `decay` is an exponential fall per second.
@@ -31,37 +124,62 @@ struct Envelope {
     double decay = 0.0;
 };
 
-double EnvelopeAt(const Envelope& env, double t, double duration) {
+/// The ramps of `env` at `t` seconds into a span of `duration` (the decay is applied apart).
+double RampAt(const Envelope& env, double t, double duration) {
     double a = 1.0;
     if (env.attack > 0.0 && t < env.attack) a = t / env.attack;
     const double left = duration - t;
     if (env.release > 0.0 && left < env.release) a *= std::max(0.0, left / env.release);
-    if (env.decay > 0.0) a *= std::exp(-env.decay * t);
     return a;
 }
 
-// Band-limited: harmonics stop below the Nyquist frequency, so high notes do not alias.
-double WaveAt(Wave wave, double phase, double frequency) {
-    const int harmonics = std::clamp(static_cast<int>(kRate / 2.0 / std::max(frequency, 1.0)), 1, 12);
-    switch (wave) {
-        case Wave::Sine:
-            return std::sin(kTwoPi * phase);
-        case Wave::Triangle: {
-            const double p = phase - std::floor(phase);
-            return 4.0 * std::abs(p - 0.5) - 1.0;
+bool PastTheRamps(const Envelope& env, double t, double duration) {
+    return !(env.attack > 0.0 && t < env.attack) && !(env.release > 0.0 && duration - t < env.release);
+}
+
+constexpr std::array<double, 13> kInverse = {0.0,       1.0,       1.0 / 2,  1.0 / 3,  1.0 / 4,  1.0 / 5, 1.0 / 6,
+                                             1.0 / 7,   1.0 / 8,   1.0 / 9,  1.0 / 10, 1.0 / 11, 1.0 / 12};
+
+int HarmonicsBelowNyquist(double frequency) {
+    return std::clamp(static_cast<int>(kRate / 2.0 / std::max(frequency, 1.0)), 1, 12);
+}
+
+/// One sample of `W` at `phase` (turns), given sin and cos of 2π·phase (unused by the
+/// triangle) and the number of harmonics the square and saw carry. Band-limited: harmonics
+/// stop below the Nyquist frequency, so high notes do not alias. They come from the
+/// fundamental by the angle-sum recurrence sin((k+d)x) = 2 cos(dx) sin(kx) - sin((k-d)x).
+template <Wave W>
+double WaveAt(double phase, double s1, double c1, int harmonics) {
+    if constexpr (W == Wave::Sine) {
+        return s1;
+    } else if constexpr (W == Wave::Triangle) {
+        const double p = phase - static_cast<double>(static_cast<std::int64_t>(phase));  // phase >= 0
+        return 4.0 * std::abs(p - 0.5) - 1.0;
+    } else if constexpr (W == Wave::Square) {
+        const double twoCos2 = 2.0 * (2.0 * c1 * c1 - 1.0);
+        double previous = -s1;  // sin(-x)
+        double current = s1;
+        double s = 0.0;
+        for (int k = 1; k <= harmonics; k += 2) {
+            s += current * kInverse[static_cast<std::size_t>(k)];
+            const double next = twoCos2 * current - previous;
+            previous = current;
+            current = next;
         }
-        case Wave::Square: {
-            double s = 0.0;
-            for (int k = 1; k <= harmonics; k += 2) s += std::sin(kTwoPi * k * phase) / k;
-            return s * 4.0 / 3.141592653589793;
+        return s * 4.0 / 3.141592653589793;
+    } else {
+        const double twoCos = 2.0 * c1;
+        double previous = 0.0;
+        double current = s1;
+        double s = 0.0;
+        for (int k = 1; k <= harmonics; ++k) {
+            s += current * kInverse[static_cast<std::size_t>(k)];
+            const double next = twoCos * current - previous;
+            previous = current;
+            current = next;
         }
-        case Wave::Saw: {
-            double s = 0.0;
-            for (int k = 1; k <= harmonics; ++k) s += std::sin(kTwoPi * k * phase) / k;
-            return s * 2.0 / 3.141592653589793;
-        }
+        return s * 2.0 / 3.141592653589793;
     }
-    return 0.0;
 }
 
 /// A mono mix being written; everything added fades in and out inside its own span, so a
@@ -76,27 +194,53 @@ public:
     /// (depth in semitones at 5.5 Hz).
     void Tone(double start, double duration, double frequency, double amplitude, Wave wave, Envelope env = {},
               double endFrequency = 0.0, double vibrato = 0.0) {
-        double phase = 0.0;
-        ForSpan(start, duration, [&](std::size_t i, double t) {
-            double f = endFrequency > 0.0 ? frequency * std::pow(endFrequency / frequency, t / duration) : frequency;
-            if (vibrato > 0.0) f *= std::pow(2.0, vibrato * std::sin(kTwoPi * 5.5 * t) / 12.0);
-            samples_[i] += amplitude * EnvelopeAt(env, t, duration) * WaveAt(wave, phase, f);
-            phase += f / kRate;
-            if (phase > 1024.0) phase -= 1024.0;
-        });
+        switch (wave) {
+            case Wave::Sine:
+                return ToneOf<Wave::Sine>(start, duration, frequency, amplitude, env, endFrequency, vibrato);
+            case Wave::Triangle:
+                return ToneOf<Wave::Triangle>(start, duration, frequency, amplitude, env, endFrequency, vibrato);
+            case Wave::Square:
+                return ToneOf<Wave::Square>(start, duration, frequency, amplitude, env, endFrequency, vibrato);
+            case Wave::Saw:
+                return ToneOf<Wave::Saw>(start, duration, frequency, amplitude, env, endFrequency, vibrato);
+        }
     }
 
     /// A struck bar: inharmonic partials that die away at their own rates.
     void Bell(double start, double duration, double frequency, double amplitude) {
         static constexpr std::array<std::array<double, 3>, 4> kPartials = {{
             {1.0, 1.0, 3.0}, {2.0, 0.5, 5.0}, {2.76, 0.35, 7.0}, {5.4, 0.2, 11.0}}};  // ratio, level, decay
+        struct Partial {
+            double turnsPerSample = 0.0;
+            double level = 0.0;
+            Exponential fall{0.0};
+            Phasor phasor{0.0};
+            double falling = 1.0;
+        };
+        std::array<Partial, kPartials.size()> partials{};
+        std::size_t heard = 0;
+        for (const auto& p : kPartials)
+            if (frequency * p[0] < kRate / 2.0)
+                partials[heard++] = {frequency * p[0] / kRate, p[1], Exponential(-p[2] / kRate),
+                                     Phasor(frequency * p[0] / kRate), 1.0};
         const Envelope env{0.002, std::min(0.05, duration / 4.0), 0.0};
-        ForSpan(start, duration, [&](std::size_t i, double t) {
-            double s = 0.0;
-            for (const auto& p : kPartials)
-                if (frequency * p[0] < kRate / 2.0)
-                    s += p[1] * std::exp(-p[2] * t) * std::sin(kTwoPi * frequency * p[0] * t);
-            samples_[i] += amplitude * EnvelopeAt(env, t, duration) * s;
+        ForBlocks(start, duration, [&](double* out, std::size_t n0, std::size_t n1) {
+            // A local copy, which stores to the mix cannot alias.
+            std::array<Partial, kPartials.size()> ringing = partials;
+            for (std::size_t k = 0; k < heard; ++k) {
+                ringing[k].phasor.Set(ringing[k].turnsPerSample * static_cast<double>(n0));
+                ringing[k].falling = ringing[k].fall.At(n0);
+            }
+            for (std::size_t n = n0; n < n1; ++n, ++out) {
+                double s = 0.0;
+                for (std::size_t k = 0; k < heard; ++k) {
+                    Partial& p = ringing[k];
+                    s += p.level * p.falling * p.phasor.sin();
+                    p.falling *= p.fall.step();
+                    p.phasor.Turn();
+                }
+                *out += amplitude * RampAt(env, static_cast<double>(n) / kRate, duration) * s;
+            }
         });
     }
 
@@ -106,14 +250,20 @@ public:
                double endSmoothing = -1.0, bool highpass = false) {
         std::uint32_t state = seed * 2654435761u + 1u;
         double low = 0.0;
-        ForSpan(start, duration, [&](std::size_t i, double t) {
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            const double white = static_cast<double>(state) / 2147483648.0 - 1.0;
-            const double a = endSmoothing >= 0.0 ? smoothing + (endSmoothing - smoothing) * t / duration : smoothing;
-            low += a * (white - low);
-            samples_[i] += amplitude * EnvelopeAt(env, t, duration) * (highpass ? white - low : low);
+        const Exponential fall(-env.decay / kRate);
+        ForBlocks(start, duration, [&](double* out, std::size_t n0, std::size_t n1) {
+            double falling = fall.At(n0);
+            for (std::size_t n = n0; n < n1; ++n, ++out) {
+                const double t = static_cast<double>(n) / kRate;
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
+                const double white = static_cast<double>(state) / 2147483648.0 - 1.0;
+                const double a = endSmoothing >= 0.0 ? smoothing + (endSmoothing - smoothing) * t / duration : smoothing;
+                low += a * (white - low);
+                *out += amplitude * (RampAt(env, t, duration) * falling) * (highpass ? white - low : low);
+                falling *= fall.step();
+            }
         });
     }
 
@@ -144,12 +294,72 @@ public:
     }
 
 private:
+    template <Wave W>
+    void ToneOf(double start, double duration, double frequency, double amplitude, Envelope env, double endFrequency,
+                double vibrato) {
+        // The glide is exponential in time: a fixed frequency ratio per sample.
+        const Exponential glide(endFrequency > 0.0 ? std::log(endFrequency / frequency) / (duration * kRate) : 0.0);
+        const Exponential fall(-env.decay / kRate);
+        const SineTable& sines = Sines();
+        // Most notes hold their pitch: their phasor turns by a fixed angle, with no sine per sample.
+        const bool steady = endFrequency <= 0.0 && vibrato <= 0.0;
+        Phasor phasor(frequency / kRate);
+        int harmonics = HarmonicsBelowNyquist(frequency);
+        double phase = 0.0;
+        const double step = frequency / kRate;
+        ForBlocks(start, duration, [&](double* out, std::size_t n0, std::size_t n1) {
+            // Locals, not the captured state: stores to the mix could alias it otherwise.
+            double falling = fall.At(n0);
+            double at = phase;
+            Phasor turning = phasor;
+            int bands = harmonics;
+            if constexpr (W != Wave::Triangle) turning.Set(at);
+            if (steady && PastTheRamps(env, static_cast<double>(n0) / kRate, duration) &&
+                PastTheRamps(env, static_cast<double>(n1 - 1) / kRate, duration)) {
+                // The body of a held note: only the decay moves the level.
+                for (std::size_t n = n0; n < n1; ++n, ++out) {
+                    *out += amplitude * falling * WaveAt<W>(at, turning.sin(), turning.cos(), bands);
+                    falling *= fall.step();
+                    if constexpr (W != Wave::Triangle) turning.Turn();
+                    at += step;
+                    if (at > 1024.0) at -= 1024.0;
+                }
+            } else {
+                double bend = glide.At(n0);
+                for (std::size_t n = n0; n < n1; ++n, ++out) {
+                    const double t = static_cast<double>(n) / kRate;
+                    double f = frequency * bend;
+                    bend *= glide.step();
+                    if (vibrato > 0.0) f *= SmallExp2(vibrato * sines.Sin(5.5 * t) / 12.0);
+                    if (!steady) {
+                        bands = HarmonicsBelowNyquist(f);
+                        if constexpr (W != Wave::Triangle)
+                            if (n != n0) turning.Set(at);
+                    }
+                    *out += amplitude * (RampAt(env, t, duration) * falling) *
+                            WaveAt<W>(at, turning.sin(), turning.cos(), bands);
+                    falling *= fall.step();
+                    if constexpr (W != Wave::Triangle)
+                        if (steady) turning.Turn();
+                    at += f / kRate;
+                    if (at > 1024.0) at -= 1024.0;
+                }
+            }
+            phase = at;
+            phasor = turning;
+            harmonics = bands;
+        });
+    }
+
+    /// Calls `f(out, n0, n1)` for the span's samples n0..n1-1 (counted from the span's start,
+    /// in blocks of kBlock) that fall inside the mix; `out` points at sample n0's slot.
     template <typename F>
-    void ForSpan(double start, double duration, F&& f) {
+    void ForBlocks(double start, double duration, F&& f) {
         const auto first = static_cast<std::size_t>(std::lround(std::max(0.0, start) * kRate));
-        const auto count = static_cast<std::size_t>(std::lround(duration * kRate));
-        for (std::size_t n = 0; n < count && first + n < samples_.size(); ++n)
-            f(first + n, static_cast<double>(n) / kRate);
+        const auto wanted = static_cast<std::size_t>(std::lround(duration * kRate));
+        const std::size_t count = first < samples_.size() ? std::min(wanted, samples_.size() - first) : 0;
+        for (std::size_t n0 = 0; n0 < count; n0 += kBlock)
+            f(samples_.data() + first + n0, n0, std::min(count, n0 + kBlock));
     }
 
     std::vector<double> samples_;

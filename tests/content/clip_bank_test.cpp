@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -124,6 +125,167 @@ TEST(ClipBank, SoundsPutThemesOnMusicAndTheRestOnEffects) {
     float db = 1.0f;
     EXPECT_TRUE(mixer->GetFloat("Volume", db));
     EXPECT_EQ(db, 0.0f);
+}
+
+// A plain rendering of the bank's instruments, one std::sin or std::pow per sample, to hold
+// the bank's cheaper oscillators to the sound they stand for.
+class ReferenceMix {
+public:
+    enum Wave { Sine, Triangle, Square, Saw };
+    struct Env {
+        double attack, release, decay;
+    };
+
+    explicit ReferenceMix(double seconds) : samples_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0) {}
+
+    static double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+    void Tone(double start, double duration, double frequency, double amplitude, Wave wave, Env env,
+              double endFrequency = 0.0, double vibrato = 0.0) {
+        double phase = 0.0;
+        Span(start, duration, [&](std::size_t i, double t) {
+            double f = endFrequency > 0.0 ? frequency * std::pow(endFrequency / frequency, t / duration) : frequency;
+            if (vibrato > 0.0) f *= std::pow(2.0, vibrato * std::sin(kTwoPi * 5.5 * t) / 12.0);
+            samples_[i] += amplitude * Level(env, t, duration) * WaveAt(wave, phase, f);
+            phase += f / kRate;
+        });
+    }
+
+    void Bell(double start, double duration, double frequency, double amplitude) {
+        const double partials[4][3] = {{1.0, 1.0, 3.0}, {2.0, 0.5, 5.0}, {2.76, 0.35, 7.0}, {5.4, 0.2, 11.0}};
+        const Env env{0.002, std::min(0.05, duration / 4.0), 0.0};
+        Span(start, duration, [&](std::size_t i, double t) {
+            double s = 0.0;
+            for (const auto& p : partials)
+                if (frequency * p[0] < kRate / 2.0) s += p[1] * std::exp(-p[2] * t) * std::sin(kTwoPi * frequency * p[0] * t);
+            samples_[i] += amplitude * Level(env, t, duration) * s;
+        });
+    }
+
+    void Noise(double start, double duration, double amplitude, Env env, double smoothing, std::uint32_t seed) {
+        std::uint32_t state = seed * 2654435761u + 1u;
+        double low = 0.0;
+        Span(start, duration, [&](std::size_t i, double t) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            low += smoothing * (static_cast<double>(state) / 2147483648.0 - 1.0 - low);
+            samples_[i] += amplitude * Level(env, t, duration) * low;
+        });
+    }
+
+    std::vector<float> Finish(double peak) const {
+        double loudest = 0.0;
+        for (double s : samples_) loudest = std::max(loudest, std::abs(s));
+        std::vector<float> out;
+        for (double s : samples_) out.push_back(static_cast<float>(s * peak / loudest));
+        return out;
+    }
+
+private:
+    static constexpr double kRate = ClipBank::kFrequency;
+    static constexpr double kTwoPi = 6.283185307179586;
+
+    static double Level(const Env& env, double t, double duration) {
+        double a = 1.0;
+        if (env.attack > 0.0 && t < env.attack) a = t / env.attack;
+        if (env.release > 0.0 && duration - t < env.release) a *= std::max(0.0, (duration - t) / env.release);
+        return a * std::exp(-env.decay * t);
+    }
+
+    static double WaveAt(Wave wave, double phase, double frequency) {
+        const int harmonics = std::clamp(static_cast<int>(kRate / 2.0 / frequency), 1, 12);
+        double s = 0.0;
+        switch (wave) {
+            case Sine:
+                return std::sin(kTwoPi * phase);
+            case Triangle:
+                return 4.0 * std::abs(phase - std::floor(phase) - 0.5) - 1.0;
+            case Square:
+                for (int k = 1; k <= harmonics; k += 2) s += std::sin(kTwoPi * k * phase) / k;
+                return s * 4.0 / 3.141592653589793;
+            case Saw:
+                for (int k = 1; k <= harmonics; ++k) s += std::sin(kTwoPi * k * phase) / k;
+                return s * 2.0 / 3.141592653589793;
+        }
+        return 0.0;
+    }
+
+    template <typename F>
+    void Span(double start, double duration, F&& f) {
+        const auto first = static_cast<std::size_t>(std::lround(start * kRate));
+        const auto count = static_cast<std::size_t>(std::lround(duration * kRate));
+        for (std::size_t n = 0; n < count && first + n < samples_.size(); ++n) f(first + n, static_cast<double>(n) / kRate);
+    }
+
+    std::vector<double> samples_;
+};
+
+struct ReferenceCase {
+    AudioName name;
+    std::vector<float> (*render)();
+};
+
+// Effects that are nothing but the instruments above: a glide, steady square notes, bells,
+// triangle vibrato over a falling sine, and saw horns (one with vibrato) over a kick.
+const ReferenceCase kReferenceCases[] = {
+    {AudioName::UnitSpawn,
+     [] {
+         ReferenceMix m(0.12);
+         m.Tone(0.0, 0.12, 620.0, 0.6, ReferenceMix::Sine, {0.002, 0.04, 12.0}, 210.0);
+         return m.Finish(0.8);
+     }},
+    {AudioName::BuildFailure,
+     [] {
+         ReferenceMix m(0.36);
+         m.Tone(0.0, 0.15, ReferenceMix::Midi(50), 0.5, ReferenceMix::Square, {0.003, 0.03, 0.0});
+         m.Tone(0.17, 0.19, ReferenceMix::Midi(46), 0.5, ReferenceMix::Square, {0.003, 0.06, 2.0});
+         return m.Finish(0.8);
+     }},
+    {AudioName::GoldForKill,
+     [] {
+         ReferenceMix m(0.35);
+         m.Bell(0.0, 0.08, ReferenceMix::Midi(83), 0.6);
+         m.Bell(0.07, 0.28, ReferenceMix::Midi(88), 0.6);
+         return m.Finish(0.8);
+     }},
+    {AudioName::Loose,
+     [] {
+         ReferenceMix m(2.2);
+         const double notes[] = {67, 63, 60, 55};
+         for (int i = 0; i < 4; ++i)
+             m.Tone(i * 0.4, i == 3 ? 0.8 : 0.38, ReferenceMix::Midi(notes[i]), 0.5, ReferenceMix::Triangle,
+                    {0.02, 0.1, 0.4}, 0.0, 0.15);
+         m.Tone(1.2, 1.0, ReferenceMix::Midi(43), 0.4, ReferenceMix::Sine, {0.02, 0.5, 0.3}, ReferenceMix::Midi(41));
+         return m.Finish(0.8);
+     }},
+    {AudioName::BattleBegins,
+     [] {
+         ReferenceMix m(1.5);
+         const double notes[] = {55, 60, 64};
+         for (int i = 0; i < 3; ++i)
+             m.Tone(i * 0.18, 0.16, ReferenceMix::Midi(notes[i]), 0.5, ReferenceMix::Saw, {0.02, 0.04, 0.0});
+         m.Tone(0.54, 0.9, ReferenceMix::Midi(67), 0.55, ReferenceMix::Saw, {0.03, 0.3, 0.8}, 0.0, 0.2);
+         m.Tone(0.54, 0.9, ReferenceMix::Midi(55), 0.3, ReferenceMix::Saw, {0.03, 0.3, 0.8});
+         m.Tone(0.54, 0.22, 130.0, 0.7, ReferenceMix::Sine, {0.001, 0.05, 9.0}, 42.0);  // the kick
+         m.Noise(0.54, 0.02, 0.7 * 0.3, {0.0005, 0.01, 0.0}, 0.6, 7u);
+         return m.Finish(0.8);
+     }},
+};
+
+// The bank may compute its oscillators any way it likes, but what comes out must be the
+// plain rendering to far below anything audible (1e-6 of full scale is -120 dB).
+TEST(ClipBank, EffectsMatchAPlainRenderingOfTheirInstruments) {
+    for (const ReferenceCase& c : kReferenceCases) {
+        const std::vector<float> expected = c.render();
+        const auto clip = ClipBank::Synthesise(c.name);
+        const std::vector<float>& actual = clip->data();
+        ASSERT_EQ(actual.size(), expected.size()) << ToString(c.name);
+        double worst = 0.0;
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            worst = std::max(worst, std::abs(static_cast<double>(actual[i]) - expected[i]));
+        EXPECT_LT(worst, 1e-6) << ToString(c.name);
+    }
 }
 
 class ClipBankManagerTest : public Testing::GameFixture {};
