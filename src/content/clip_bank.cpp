@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "audio/audio_manager.h"
 #include "engine/audio_clip.h"
@@ -685,6 +690,57 @@ float VolumeOf(AudioName name) {
     }
 }
 
+using ClipCache = std::array<std::shared_ptr<const Engine::AudioClip>, kAudioNameCount>;
+
+// Immutable once made, so one copy serves every manager of the process.
+ClipCache& Cache() {
+    static ClipCache cache;
+    return cache;
+}
+
+// Clips are independent and their synthesis shares nothing mutable, so the missing ones are
+// made side by side, the long themes first; the caller's thread works too and waits for
+// the rest. Without spare threads it simply makes them all.
+void SynthesiseMissing() {
+    ClipCache& cache = Cache();
+    std::vector<AudioName> missing;
+    for (bool themes : {true, false})
+        for (int value = 0; value < kAudioNameCount; ++value) {
+            const auto name = static_cast<AudioName>(value);
+            if (IsTheme(name) == themes && !cache[static_cast<std::size_t>(value)]) missing.push_back(name);
+        }
+    if (missing.empty()) return;
+    ClipCache made;
+    std::array<std::exception_ptr, kAudioNameCount> failed;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k = next++; k < missing.size(); k = next++) {
+            const auto slot = static_cast<std::size_t>(missing[k]);
+            try {
+                made[slot] = ClipBank::Synthesise(missing[k]);
+            } catch (...) {
+                failed[slot] = std::current_exception();
+            }
+        }
+    };
+    constexpr std::size_t kMostHelpers = 3;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min({cores - 1, kMostHelpers, missing.size() - 1});
+    std::vector<std::thread> threads;
+    for (std::size_t h = 0; h < helpers; ++h) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the caller's share grows
+        }
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    for (AudioName name : missing)
+        if (failed[static_cast<std::size_t>(name)]) std::rethrow_exception(failed[static_cast<std::size_t>(name)]);
+    for (AudioName name : missing) cache[static_cast<std::size_t>(name)] = made[static_cast<std::size_t>(name)];
+}
+
 }  // namespace
 
 std::shared_ptr<const Engine::AudioClip> ClipBank::Synthesise(AudioName name) {
@@ -695,9 +751,7 @@ std::shared_ptr<const Engine::AudioClip> ClipBank::Synthesise(AudioName name) {
 
 std::shared_ptr<const Engine::AudioClip> ClipBank::Clip(AudioName name) {
     CheckName(name);
-    // Immutable once made, so one copy serves every manager of the process.
-    static std::array<std::shared_ptr<const Engine::AudioClip>, kAudioNameCount> cache;
-    auto& slot = cache[static_cast<std::size_t>(name)];
+    auto& slot = Cache()[static_cast<std::size_t>(name)];
     if (!slot) slot = Synthesise(name);
     return slot;
 }
@@ -716,6 +770,7 @@ std::vector<Sound> ClipBank::CreateSounds(const std::shared_ptr<Engine::AudioMix
     if (!music || !effects)
         throw std::invalid_argument("ClipBank::CreateSounds: mixer \"" + mixer->name() +
                                     "\" lacks the \"Music\" or \"Effects\" group");
+    SynthesiseMissing();
     std::vector<Sound> sounds;
     sounds.reserve(kAudioNameCount);
     for (int value = 0; value < kAudioNameCount; ++value) {

@@ -35,7 +35,8 @@ public:
     /// exposed as "Volume".
     static std::shared_ptr<Engine::AudioMixer> CreateMixer();
     /// One entry per AudioName, in value order: the bank's clip, themes on "Music", the rest
-    /// on "Effects" of `mixer` (one made by CreateMixer).
+    /// on "Effects" of `mixer` (one made by CreateMixer). Clips not yet made are synthesised
+    /// side by side on a few threads; the call returns when all are ready.
     static std::vector<Sound> CreateSounds(const std::shared_ptr<Engine::AudioMixer>& mixer);
     /// Adds the audio manager with the bank's sounds and a new mixer to `object`.
     static AudioManager& AddAudioManager(Engine::GameObject& object);

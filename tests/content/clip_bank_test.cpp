@@ -288,6 +288,18 @@ TEST(ClipBank, EffectsMatchAPlainRenderingOfTheirInstruments) {
     }
 }
 
+// The sounds are made on several threads at once (when this test runs first in its
+// process); each must still be exactly the clip a lone synthesis gives.
+TEST(ClipBank, SoundsMadeTogetherAreTheClipsMadeAlone) {
+    const std::vector<Sound> sounds = ClipBank::CreateSounds(ClipBank::CreateMixer());
+    ASSERT_EQ(sounds.size(), static_cast<std::size_t>(kAudioNameCount));
+    for (const Sound& s : sounds) {
+        ASSERT_NE(s.clip, nullptr) << ToString(s.audioName);
+        EXPECT_EQ(s.clip->name(), ToString(s.audioName));
+        EXPECT_EQ(s.clip->data(), ClipBank::Synthesise(s.audioName)->data()) << ToString(s.audioName);
+    }
+}
+
 class ClipBankManagerTest : public Testing::GameFixture {};
 
 TEST_F(ClipBankManagerTest, TheAudioManagerGetsEverySoundAndTheMusicGroup) {
