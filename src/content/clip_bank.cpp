@@ -305,7 +305,8 @@ private:
         // The glide is exponential in time: a fixed frequency ratio per sample.
         const Exponential glide(endFrequency > 0.0 ? std::log(endFrequency / frequency) / (duration * kRate) : 0.0);
         const Exponential fall(-env.decay / kRate);
-        const SineTable& sines = Sines();
+        constexpr double kVibratoHz = 5.5;
+        const Phasor wobble(kVibratoHz / kRate);
         // Most notes hold their pitch: their phasor turns by a fixed angle, with no sine per sample.
         const bool steady = endFrequency <= 0.0 && vibrato <= 0.0;
         Phasor phasor(frequency / kRate);
@@ -319,11 +320,14 @@ private:
             Phasor turning = phasor;
             int bands = harmonics;
             if constexpr (W != Wave::Triangle) turning.Set(at);
-            if (steady && PastTheRamps(env, static_cast<double>(n0) / kRate, duration) &&
-                PastTheRamps(env, static_cast<double>(n1 - 1) / kRate, duration)) {
-                // The body of a held note: only the decay moves the level.
+            if (steady) {
+                // A held note: only the ramps and the decay move its level, and in the body of
+                // the note (past both ramps) only the decay.
+                const bool body = PastTheRamps(env, static_cast<double>(n0) / kRate, duration) &&
+                                  PastTheRamps(env, static_cast<double>(n1 - 1) / kRate, duration);
                 for (std::size_t n = n0; n < n1; ++n, ++out) {
-                    *out += amplitude * falling * WaveAt<W>(at, turning.sin(), turning.cos(), bands);
+                    const double level = body ? falling : RampAt(env, static_cast<double>(n) / kRate, duration) * falling;
+                    *out += amplitude * level * WaveAt<W>(at, turning.sin(), turning.cos(), bands);
                     falling *= fall.step();
                     if constexpr (W != Wave::Triangle) turning.Turn();
                     at += step;
@@ -331,21 +335,22 @@ private:
                 }
             } else {
                 double bend = glide.At(n0);
+                Phasor swing = wobble;
+                if (vibrato > 0.0) swing.Set(kVibratoHz * static_cast<double>(n0) / kRate);
                 for (std::size_t n = n0; n < n1; ++n, ++out) {
                     const double t = static_cast<double>(n) / kRate;
                     double f = frequency * bend;
                     bend *= glide.step();
-                    if (vibrato > 0.0) f *= SmallExp2(vibrato * sines.Sin(5.5 * t) / 12.0);
-                    if (!steady) {
-                        bands = HarmonicsBelowNyquist(f);
-                        if constexpr (W != Wave::Triangle)
-                            if (n != n0) turning.Set(at);
+                    if (vibrato > 0.0) {
+                        f *= SmallExp2(vibrato * swing.sin() / 12.0);
+                        swing.Turn();
                     }
+                    bands = HarmonicsBelowNyquist(f);
+                    if constexpr (W != Wave::Triangle)
+                        if (n != n0) turning.Set(at);
                     *out += amplitude * (RampAt(env, t, duration) * falling) *
                             WaveAt<W>(at, turning.sin(), turning.cos(), bands);
                     falling *= fall.step();
-                    if constexpr (W != Wave::Triangle)
-                        if (steady) turning.Turn();
                     at += f / kRate;
                     if (at > 1024.0) at -= 1024.0;
                 }
