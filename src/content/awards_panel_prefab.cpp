@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/audio_name.h"
+#include "content/ui_parts.h"
 #include "engine/animator.h"
 #include "engine/canvas.h"
 #include "engine/color.h"
@@ -36,56 +37,8 @@ constexpr const char* kNewLevelSprite = "AwardsNewLevel";
 constexpr const char* kBarBackSprite = "AwardsProgressBack";
 constexpr const char* kBarFillSprite = "AwardsProgressFill";
 
-void Register(Sprite sprite) {
-    if (!Engine::SpriteRegistry::Contains(sprite.name)) Engine::SpriteRegistry::Register(std::move(sprite));
-}
-
 Sprite Badge(std::string name, SpriteShape shape, Color fill, std::string glyph, Vector2 size = {128.0f, 128.0f}) {
-    Sprite s;
-    s.name = std::move(name);
-    s.shape = shape;
-    s.fill = fill;
-    s.outline = Color(1.0f, 1.0f, 1.0f, 0.9f);
-    s.glyph = std::move(glyph);
-    s.glyphColor = Color::white();
-    s.size = size;
-    return s;
-}
-
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject& child = Engine::World::CreateGameObject(name);
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = offset;
-    return *rect;
-}
-
-Image& AddImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size,
-                Vector2 offset = {}) {
-    GameObject& object = Child(parent, name);
-    Image& image = object.AddComponent<Image>();
-    image.sprite = Engine::SpriteRegistry::Find(sprite);
-    image.raycastTarget = false;
-    Place(object, anchor, size, offset);
-    return image;
-}
-
-Text& AddLabel(GameObject& parent, const char* name, int fontSize, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
-    GameObject& object = Child(parent, name);
-    Text& label = object.AddComponent<Text>();
-    label.fontSize = fontSize;
-    label.alignment = Engine::TextAnchor::MiddleCenter;
-    label.color = Color::white();
-    label.raycastTarget = false;
-    Place(object, anchor, size, offset);
-    return label;
+    return UiParts::MakeSprite(std::move(name), shape, fill, Color(1.0f, 1.0f, 1.0f, 0.9f), std::move(glyph), size);
 }
 
 void Build(GameObject& root, const std::shared_ptr<const Awards::AwardsViewConfig>& config) {
@@ -97,33 +50,33 @@ void Build(GameObject& root, const std::shared_ptr<const Awards::AwardsViewConfi
     canvas.renderMode = Engine::RenderMode::ScreenSpaceOverlay;
     canvas.sortingOrder = AwardsPanelPrefab::kSortingOrder;
 
-    GameObject& tapObject = Child(root, "TapArea");
+    GameObject& tapObject = UiParts::Child(root, "TapArea");
     Image& tapArea = tapObject.AddComponent<Image>();
     tapArea.color = Color(0.0f, 0.0f, 0.0f, 0.55f);  // dims the battle behind the panel
     tapArea.raycastTarget = true;
     tapArea.rectTransform().StretchToParent();
 
-    Image& light = AddImage(root, "Light", kLightSprite, {0.5f, 0.55f}, {560.0f, 560.0f});
-    Image& victory = AddImage(root, "Victory", kVictorySprite, {0.5f, 0.85f}, {480.0f, 120.0f});
-    Image& defeat = AddImage(root, "Defeat", kDefeatSprite, {0.5f, 0.85f}, {480.0f, 120.0f});
-    Image& newLevel = AddImage(root, "NewLevel", kNewLevelSprite, {0.5f, 0.85f}, {480.0f, 120.0f});
+    Image& light = UiParts::AddImage(root, "Light", kLightSprite, {0.5f, 0.55f}, {560.0f, 560.0f});
+    Image& victory = UiParts::AddImage(root, "Victory", kVictorySprite, {0.5f, 0.85f}, {480.0f, 120.0f});
+    Image& defeat = UiParts::AddImage(root, "Defeat", kDefeatSprite, {0.5f, 0.85f}, {480.0f, 120.0f});
+    Image& newLevel = UiParts::AddImage(root, "NewLevel", kNewLevelSprite, {0.5f, 0.85f}, {480.0f, 120.0f});
 
-    Image& avatar = AddImage(root, "WarleaderIcon", "", {0.5f, 0.55f}, {220.0f, 220.0f});
+    Image& avatar = UiParts::AddImage(root, "WarleaderIcon", "", {0.5f, 0.55f}, {220.0f, 220.0f});
     Engine::Animator& avatarAnimator = avatar.gameObject().AddComponent<Engine::Animator>();
-    Image& awardIcon = AddImage(root, "AwardIcon", "", {0.5f, 0.55f}, {128.0f, 128.0f});
-    Text& text = AddLabel(root, "Text", 36, {0.5f, 0.25f}, {900.0f, 80.0f});
+    Image& awardIcon = UiParts::AddImage(root, "AwardIcon", "", {0.5f, 0.55f}, {128.0f, 128.0f});
+    Text& text = UiParts::AddLabel(root, "Text", 36, {0.5f, 0.25f}, {900.0f, 80.0f});
 
-    GameObject& bar = Child(root, "ProgressBar");
-    Place(bar, {0.5f, 0.2f}, {600.0f, 120.0f});
-    Image& back = AddImage(bar, "Back", kBarBackSprite, {0.5f, 0.3f}, {600.0f, 40.0f});
+    GameObject& bar = UiParts::Child(root, "ProgressBar");
+    UiParts::Place(bar, {0.5f, 0.2f}, {600.0f, 120.0f});
+    Image& back = UiParts::AddImage(bar, "Back", kBarBackSprite, {0.5f, 0.3f}, {600.0f, 40.0f});
     (void)back;
-    Image& fill = AddImage(bar, "Fill", kBarFillSprite, {0.5f, 0.3f}, {592.0f, 32.0f});
+    Image& fill = UiParts::AddImage(bar, "Fill", kBarFillSprite, {0.5f, 0.3f}, {592.0f, 32.0f});
     fill.type = Engine::ImageType::Filled;
     fill.fillMethod = Engine::FillMethod::Horizontal;
     fill.fillOrigin = 0;
     fill.SetFillAmount(0.0f);
-    Text& experience = AddLabel(bar, "ExperienceLabel", 24, {0.5f, 0.3f}, {600.0f, 40.0f});
-    Text& level = AddLabel(bar, "LevelLabel", 30, {0.5f, 0.85f}, {300.0f, 40.0f});
+    Text& experience = UiParts::AddLabel(bar, "ExperienceLabel", 24, {0.5f, 0.3f}, {600.0f, 40.0f});
+    Text& level = UiParts::AddLabel(bar, "LevelLabel", 30, {0.5f, 0.85f}, {300.0f, 40.0f});
 
     for (GameObject* hidden : {&light.gameObject(), &victory.gameObject(), &defeat.gameObject(),
                                &newLevel.gameObject(), &awardIcon.gameObject(), &bar})
@@ -153,28 +106,28 @@ void Build(GameObject& root, const std::shared_ptr<const Awards::AwardsViewConfi
 }  // namespace
 
 void AwardsPanelPrefab::RegisterSprites() {
-    Register(Badge(kLightSprite, SpriteShape::Circle, Color(1.0f, 1.0f, 1.0f, 0.35f), "", {512.0f, 512.0f}));
-    Register(Badge(kVictorySprite, SpriteShape::RoundedRectangle, Color(0.85f, 0.65f, 0.15f), "VICTORY",
+    UiParts::Register(Badge(kLightSprite, SpriteShape::Circle, Color(1.0f, 1.0f, 1.0f, 0.35f), "", {512.0f, 512.0f}));
+    UiParts::Register(Badge(kVictorySprite, SpriteShape::RoundedRectangle, Color(0.85f, 0.65f, 0.15f), "VICTORY",
                    {480.0f, 120.0f}));
-    Register(Badge(kDefeatSprite, SpriteShape::RoundedRectangle, Color(0.45f, 0.12f, 0.12f), "DEFEAT",
+    UiParts::Register(Badge(kDefeatSprite, SpriteShape::RoundedRectangle, Color(0.45f, 0.12f, 0.12f), "DEFEAT",
                    {480.0f, 120.0f}));
-    Register(Badge(kNewLevelSprite, SpriteShape::RoundedRectangle, Color(0.2f, 0.45f, 0.85f), "NEW LEVEL",
+    UiParts::Register(Badge(kNewLevelSprite, SpriteShape::RoundedRectangle, Color(0.2f, 0.45f, 0.85f), "NEW LEVEL",
                    {480.0f, 120.0f}));
-    Register(Badge(kBarBackSprite, SpriteShape::RoundedRectangle, Color(0.1f, 0.1f, 0.12f), "", {600.0f, 40.0f}));
-    Register(Badge(kBarFillSprite, SpriteShape::RoundedRectangle, Color(0.35f, 0.8f, 0.3f), "", {592.0f, 32.0f}));
+    UiParts::Register(Badge(kBarBackSprite, SpriteShape::RoundedRectangle, Color(0.1f, 0.1f, 0.12f), "", {600.0f, 40.0f}));
+    UiParts::Register(Badge(kBarFillSprite, SpriteShape::RoundedRectangle, Color(0.35f, 0.8f, 0.3f), "", {592.0f, 32.0f}));
 
-    Register(Badge("AwardMaxMana", SpriteShape::Circle, Color(0.2f, 0.4f, 0.95f), "MP"));
-    Register(Badge("AwardManaRestore", SpriteShape::Circle, Color(0.3f, 0.6f, 1.0f), "MP+"));
-    Register(Badge("AwardCastleAttackRange", SpriteShape::Diamond, Color(0.55f, 0.55f, 0.6f), "RNG"));
-    Register(Badge("AwardCastleDamage", SpriteShape::Diamond, Color(0.8f, 0.25f, 0.2f), "DMG"));
-    Register(Badge("AwardCastleAttackSpeed", SpriteShape::Diamond, Color(0.9f, 0.55f, 0.15f), "SPD"));
-    Register(Badge("AwardGoldIncomeDelay", SpriteShape::Circle, Color(0.85f, 0.7f, 0.1f), "INC"));
-    Register(Badge("AwardStartGold", SpriteShape::Circle, Color(0.95f, 0.8f, 0.2f), "G"));
-    Register(Badge("AwardPVPUnlocked", SpriteShape::Star, Color(0.75f, 0.2f, 0.25f), "PVP"));
-    Register(Badge("AwardImmortalsUnlocked", SpriteShape::Star, Color(0.35f, 0.75f, 0.45f), "IMM"));
+    UiParts::Register(Badge("AwardMaxMana", SpriteShape::Circle, Color(0.2f, 0.4f, 0.95f), "MP"));
+    UiParts::Register(Badge("AwardManaRestore", SpriteShape::Circle, Color(0.3f, 0.6f, 1.0f), "MP+"));
+    UiParts::Register(Badge("AwardCastleAttackRange", SpriteShape::Diamond, Color(0.55f, 0.55f, 0.6f), "RNG"));
+    UiParts::Register(Badge("AwardCastleDamage", SpriteShape::Diamond, Color(0.8f, 0.25f, 0.2f), "DMG"));
+    UiParts::Register(Badge("AwardCastleAttackSpeed", SpriteShape::Diamond, Color(0.9f, 0.55f, 0.15f), "SPD"));
+    UiParts::Register(Badge("AwardGoldIncomeDelay", SpriteShape::Circle, Color(0.85f, 0.7f, 0.1f), "INC"));
+    UiParts::Register(Badge("AwardStartGold", SpriteShape::Circle, Color(0.95f, 0.8f, 0.2f), "G"));
+    UiParts::Register(Badge("AwardPVPUnlocked", SpriteShape::Star, Color(0.75f, 0.2f, 0.25f), "PVP"));
+    UiParts::Register(Badge("AwardImmortalsUnlocked", SpriteShape::Star, Color(0.35f, 0.75f, 0.45f), "IMM"));
 
-    Register(Badge("WarleaderKingdom", SpriteShape::Circle, Color(0.25f, 0.4f, 0.8f), "K", {220.0f, 220.0f}));
-    Register(Badge("WarleaderImmortals", SpriteShape::Circle, Color(0.3f, 0.55f, 0.35f), "I", {220.0f, 220.0f}));
+    UiParts::Register(Badge("WarleaderKingdom", SpriteShape::Circle, Color(0.25f, 0.4f, 0.8f), "K", {220.0f, 220.0f}));
+    UiParts::Register(Badge("WarleaderImmortals", SpriteShape::Circle, Color(0.3f, 0.55f, 0.35f), "I", {220.0f, 220.0f}));
 }
 
 Engine::Prefab AwardsPanelPrefab::Create(std::shared_ptr<const Awards::AwardsViewConfig> config) {

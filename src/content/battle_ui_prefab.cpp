@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ui_parts.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "engine/button.h"
@@ -63,62 +64,6 @@ constexpr Color kKingdomColor{0.26f, 0.45f, 0.85f, 1.0f};
 constexpr Color kImmortalsColor{0.35f, 0.7f, 0.42f, 1.0f};
 constexpr Color kGoldColor{1.0f, 0.8f, 0.2f, 1.0f};
 
-void Register(Sprite sprite) {
-    if (!Engine::SpriteRegistry::Contains(sprite.name)) Engine::SpriteRegistry::Register(std::move(sprite));
-}
-
-Sprite Make(std::string name, SpriteShape shape, Color fill, Color outline, std::string glyph = {},
-            Vector2 size = {64.0f, 64.0f}, Color glyphColor = Color::white()) {
-    Sprite s;
-    s.name = std::move(name);
-    s.shape = shape;
-    s.fill = fill;
-    s.outline = outline;
-    s.glyph = std::move(glyph);
-    s.glyphColor = glyphColor;
-    s.size = size;
-    return s;
-}
-
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject& child = Engine::World::CreateGameObject(name);
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {},
-                     Vector2 pivot = {0.5f, 0.5f}) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->anchoredPosition = offset;
-    return *rect;
-}
-
-Image& AddImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size,
-                Vector2 offset = {}, bool raycast = false) {
-    GameObject& object = Child(parent, name);
-    Image& image = object.AddComponent<Image>();
-    image.sprite = Engine::SpriteRegistry::Find(sprite);
-    image.raycastTarget = raycast;
-    Place(object, anchor, size, offset);
-    return image;
-}
-
-Text& AddLabel(GameObject& parent, const char* name, int fontSize, Vector2 anchor, Vector2 size, Vector2 offset = {},
-               Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    GameObject& object = Child(parent, name);
-    Text& label = object.AddComponent<Text>();
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.color = Color::white();
-    label.raycastTarget = false;
-    Place(object, anchor, size, offset);
-    return label;
-}
-
 // "Icon/Building/GryphonAviary/2/Immortals" reads "GA2": the type's capitals and the level.
 std::string GlyphOf(std::string_view spriteName) {
     std::string glyph;
@@ -146,11 +91,11 @@ void RegisterBuildingSprite(const std::string& name, Color color) {
     const bool immortals = name.find("Immortals") != std::string::npos;
     const Color fill = immortals ? kImmortalsColor : color;
     if (name.rfind("Frame/", 0) == 0) {
-        Register(Make(name, SpriteShape::RoundedRectangle, Color(fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, 0.9f),
+        UiParts::Register(UiParts::MakeSprite(name, SpriteShape::RoundedRectangle, Color(fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, 0.9f),
                       fill, {}, {150.0f, 160.0f}));
         return;
     }
-    Register(Make(name, SpriteShape::RoundedRectangle, fill, Color::white(), GlyphOf(name), {96.0f, 96.0f}));
+    UiParts::Register(UiParts::MakeSprite(name, SpriteShape::RoundedRectangle, fill, Color::white(), GlyphOf(name), {96.0f, 96.0f}));
 }
 
 void RegisterNodeSprites(const Config::BuildingUpgradeNode& node, Color color) {
@@ -166,16 +111,16 @@ Engine::Button& MakeButton(GameObject& object, Image& target) {
 
 void BuildBuildButton(GameObject& root) {
     BattleUIPrefab::RegisterSprites();
-    Place(root, {0.0f, 1.0f}, {150.0f, 160.0f});
+    UiParts::Place(root, {0.0f, 1.0f}, {150.0f, 160.0f});
     Image& frame = root.AddComponent<Image>();
     frame.sprite = Engine::SpriteRegistry::Find(kButtonFrameSprite);
     frame.raycastTarget = true;  // the button's whole face takes the press
     Engine::Button& widget = MakeButton(root, frame);
 
-    Image& icon = AddImage(root, "Icon", "", {0.5f, 0.6f}, {96.0f, 96.0f});
-    Text& nameText = AddLabel(root, "Name", 16, {0.5f, 0.92f}, {146.0f, 22.0f});
-    Image& priceFrame = AddImage(root, "PriceFrame", kPriceFrameSprite, {0.5f, 0.1f}, {110.0f, 30.0f});
-    Text& price = AddLabel(priceFrame.gameObject(), "Price", 20, {0.5f, 0.5f}, {110.0f, 30.0f});
+    Image& icon = UiParts::AddImage(root, "Icon", "", {0.5f, 0.6f}, {96.0f, 96.0f});
+    Text& nameText = UiParts::AddLabel(root, "Name", 16, {0.5f, 0.92f}, {146.0f, 22.0f});
+    Image& priceFrame = UiParts::AddImage(root, "PriceFrame", kPriceFrameSprite, {0.5f, 0.1f}, {110.0f, 30.0f});
+    Text& price = UiParts::AddLabel(priceFrame.gameObject(), "Price", 20, {0.5f, 0.5f}, {110.0f, 30.0f});
 
     auto& button = root.AddComponent<GameUI::BuildingButton>();
     button.btn = &widget;
@@ -188,18 +133,18 @@ void BuildBuildButton(GameObject& root) {
 
 UI::BuildingUpgradeButton& BuildUpgradeSlot(GameObject& row, int index) {
     const std::string name = "UpgradeSlot" + std::to_string(index);
-    GameObject& slotObject = Child(row, name.c_str());
-    Place(slotObject, {0.0f, 1.0f}, {120.0f, 150.0f});
+    GameObject& slotObject = UiParts::Child(row, name.c_str());
+    UiParts::Place(slotObject, {0.0f, 1.0f}, {120.0f, 150.0f});
     Image& back = slotObject.AddComponent<Image>();
     back.sprite = Engine::SpriteRegistry::Find(kSlotSprite);
     back.raycastTarget = true;
     Engine::Button& widget = MakeButton(slotObject, back);
 
-    Image& icon = AddImage(slotObject, "Icon", "", {0.5f, 0.58f}, {88.0f, 88.0f});
-    Text& cost = AddLabel(slotObject, "Cost", 20, {0.5f, 0.1f}, {110.0f, 28.0f});
-    Image& arrow = AddImage(slotObject, "Arrow", kArrowSprite, {0.85f, 0.85f}, {32.0f, 32.0f});
-    Image& lock = AddImage(slotObject, "Lock", kLockSprite, {0.5f, 0.58f}, {56.0f, 56.0f});
-    Text& upgradeText = AddLabel(slotObject, "UpgradeLabel", 14, {0.5f, 0.92f}, {110.0f, 20.0f});
+    Image& icon = UiParts::AddImage(slotObject, "Icon", "", {0.5f, 0.58f}, {88.0f, 88.0f});
+    Text& cost = UiParts::AddLabel(slotObject, "Cost", 20, {0.5f, 0.1f}, {110.0f, 28.0f});
+    Image& arrow = UiParts::AddImage(slotObject, "Arrow", kArrowSprite, {0.85f, 0.85f}, {32.0f, 32.0f});
+    Image& lock = UiParts::AddImage(slotObject, "Lock", kLockSprite, {0.5f, 0.58f}, {56.0f, 56.0f});
+    Text& upgradeText = UiParts::AddLabel(slotObject, "UpgradeLabel", 14, {0.5f, 0.92f}, {110.0f, 20.0f});
     upgradeText.SetText("Upgrade");
     lock.gameObject().SetActive(false);
 
@@ -214,14 +159,14 @@ UI::BuildingUpgradeButton& BuildUpgradeSlot(GameObject& row, int index) {
 }
 
 void BuildUpgradePanel(GameObject& root) {
-    GameObject& panelObject = Child(root, "BuildingUpgradePanel");
-    Place(panelObject, {0.5f, 0.0f}, {560.0f, 190.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
+    GameObject& panelObject = UiParts::Child(root, "BuildingUpgradePanel");
+    UiParts::Place(panelObject, {0.5f, 0.0f}, {560.0f, 190.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
     Image& back = panelObject.AddComponent<Image>();
     back.sprite = Engine::SpriteRegistry::Find(kPanelSprite);
     back.raycastTarget = true;  // taps on the panel never reach the battlefield
 
-    GameObject& row = Child(panelObject, "Slots");
-    Place(row, {0.0f, 0.5f}, {420.0f, 150.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+    GameObject& row = UiParts::Child(panelObject, "Slots");
+    UiParts::Place(row, {0.0f, 0.5f}, {420.0f, 150.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.spacing = 10.0f;
 
@@ -231,7 +176,7 @@ void BuildUpgradePanel(GameObject& root) {
     for (int i = 0; i < BattleUIPrefab::kUpgradeSlots; ++i)
         panel.buildingUpgradeButtons.emplace_back(&BuildUpgradeSlot(row, i));
 
-    Image& removeImage = AddImage(panelObject, "RemoveButton", kRemoveSprite, {1.0f, 0.5f}, {90.0f, 90.0f},
+    Image& removeImage = UiParts::AddImage(panelObject, "RemoveButton", kRemoveSprite, {1.0f, 0.5f}, {90.0f, 90.0f},
                                   {-60.0f, 0.0f}, true);
     panel.destroyBuildingButton = &MakeButton(removeImage.gameObject(), removeImage);
 
@@ -239,18 +184,18 @@ void BuildUpgradePanel(GameObject& root) {
 }
 
 void BuildHud(GameObject& root, const BattleUIPrefab::Options& options) {
-    Image& goldIcon = AddImage(root, "GoldIcon", kGoldSprite, {0.0f, 1.0f}, {48.0f, 48.0f}, {40.0f, -40.0f});
+    Image& goldIcon = UiParts::AddImage(root, "GoldIcon", kGoldSprite, {0.0f, 1.0f}, {48.0f, 48.0f}, {40.0f, -40.0f});
     (void)goldIcon;
-    Text& gold = AddLabel(root, "GoldText", 32, {0.0f, 1.0f}, {200.0f, 48.0f}, {170.0f, -40.0f},
+    Text& gold = UiParts::AddLabel(root, "GoldText", 32, {0.0f, 1.0f}, {200.0f, 48.0f}, {170.0f, -40.0f},
                           Engine::TextAnchor::MiddleLeft);
     gold.color = kGoldColor;
     gold.SetText("0");
     gold.gameObject().AddComponent<GoldText>();
 
-    GameObject& manaObject = Child(root, "ManaBar");
-    Place(manaObject, {0.0f, 1.0f}, {260.0f, 28.0f}, {150.0f, -96.0f});
-    Image& base = AddImage(manaObject, "Base", kManaBaseSprite, {0.5f, 0.5f}, {260.0f, 28.0f});
-    Image& fill = AddImage(manaObject, "Fill", kManaFillSprite, {0.5f, 0.5f}, {252.0f, 20.0f});
+    GameObject& manaObject = UiParts::Child(root, "ManaBar");
+    UiParts::Place(manaObject, {0.0f, 1.0f}, {260.0f, 28.0f}, {150.0f, -96.0f});
+    Image& base = UiParts::AddImage(manaObject, "Base", kManaBaseSprite, {0.5f, 0.5f}, {260.0f, 28.0f});
+    Image& fill = UiParts::AddImage(manaObject, "Fill", kManaFillSprite, {0.5f, 0.5f}, {252.0f, 20.0f});
     fill.type = Engine::ImageType::Filled;
     fill.fillMethod = Engine::FillMethod::Horizontal;
     fill.fillOrigin = 0;
@@ -263,10 +208,10 @@ void BuildHud(GameObject& root, const BattleUIPrefab::Options& options) {
     mana.baseSprites = {Engine::SpriteRegistry::Find(kManaBaseSprite),
                         Engine::SpriteRegistry::Find(kManaBaseEmptySprite)};
 
-    GameObject& limitObject = Child(root, "BuildingLimit");
-    Place(limitObject, {1.0f, 1.0f}, {160.0f, 48.0f}, {-100.0f, -40.0f});
-    AddImage(limitObject, "Icon", kLimitSprite, {0.0f, 0.5f}, {40.0f, 40.0f}, {20.0f, 0.0f});
-    Text& limitText = AddLabel(limitObject, "LimitText", 28, {0.5f, 0.5f}, {100.0f, 48.0f}, {20.0f, 0.0f});
+    GameObject& limitObject = UiParts::Child(root, "BuildingLimit");
+    UiParts::Place(limitObject, {1.0f, 1.0f}, {160.0f, 48.0f}, {-100.0f, -40.0f});
+    UiParts::AddImage(limitObject, "Icon", kLimitSprite, {0.0f, 0.5f}, {40.0f, 40.0f}, {20.0f, 0.0f});
+    Text& limitText = UiParts::AddLabel(limitObject, "LimitText", 28, {0.5f, 0.5f}, {100.0f, 48.0f}, {20.0f, 0.0f});
     limitText.SetText("0/0");
     auto& limit = limitObject.AddComponent<BuildingLimitUI>();
     limit.template_ = BattleUIPrefab::BuildingLimitPopupTemplate();
@@ -285,8 +230,8 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
     auto& layout = root.AddComponent<Core::UILayout>();
     layout.canvas = &canvas;
 
-    GameObject& bar = Child(root, "BuildingsHolder");
-    RectTransform& barRect = Place(bar, {0.5f, 0.0f}, {3 * 150.0f + 2 * 12.0f, 160.0f}, {0.0f, 16.0f}, {0.5f, 0.0f});
+    GameObject& bar = UiParts::Child(root, "BuildingsHolder");
+    RectTransform& barRect = UiParts::Place(bar, {0.5f, 0.0f}, {3 * 150.0f + 2 * 12.0f, 160.0f}, {0.0f, 16.0f}, {0.5f, 0.0f});
     auto& barLayout = bar.AddComponent<Engine::HorizontalLayoutGroup>();
     barLayout.spacing = 12.0f;
     barLayout.childAlignment = Engine::TextAnchor::UpperCenter;
@@ -294,8 +239,8 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
     BuildHud(root, options);
     BuildUpgradePanel(root);
 
-    GameObject& messages = Child(root, BattleUIPrefab::kMessagesHolderName);
-    Place(messages, {0.5f, 0.3f}, {600.0f, 60.0f});
+    GameObject& messages = UiParts::Child(root, BattleUIPrefab::kMessagesHolderName);
+    UiParts::Place(messages, {0.5f, 0.3f}, {600.0f, 60.0f});
 
     auto& ui = root.AddComponent<GameUI::GameUIBehavior>();
     ui.layout = &layout;
@@ -312,31 +257,31 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
 
 void BattleUIPrefab::RegisterSprites() {
     const Color edge(1.0f, 1.0f, 1.0f, 0.85f);
-    Register(Make(kButtonFrameSprite, SpriteShape::RoundedRectangle, {0.16f, 0.19f, 0.27f, 0.92f}, edge, {},
+    UiParts::Register(UiParts::MakeSprite(kButtonFrameSprite, SpriteShape::RoundedRectangle, {0.16f, 0.19f, 0.27f, 0.92f}, edge, {},
                   {150.0f, 160.0f}));
-    Register(Make(kPriceFrameSprite, SpriteShape::RoundedRectangle, {0.1f, 0.1f, 0.12f, 0.9f}, kGoldColor, {},
+    UiParts::Register(UiParts::MakeSprite(kPriceFrameSprite, SpriteShape::RoundedRectangle, {0.1f, 0.1f, 0.12f, 0.9f}, kGoldColor, {},
                   {110.0f, 30.0f}));
-    Register(Make(kGoldSprite, SpriteShape::Circle, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, "$", {48.0f, 48.0f},
+    UiParts::Register(UiParts::MakeSprite(kGoldSprite, SpriteShape::Circle, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, "$", {48.0f, 48.0f},
                   {0.45f, 0.3f, 0.05f, 1.0f}));
-    Register(Make(kManaFillSprite, SpriteShape::RoundedRectangle, {0.3f, 0.55f, 1.0f, 1.0f}, Color::clear(), {},
+    UiParts::Register(UiParts::MakeSprite(kManaFillSprite, SpriteShape::RoundedRectangle, {0.3f, 0.55f, 1.0f, 1.0f}, Color::clear(), {},
                   {252.0f, 20.0f}));
-    Register(Make(kManaFillEmptySprite, SpriteShape::RoundedRectangle, {0.9f, 0.2f, 0.15f, 1.0f}, Color::clear(), {},
+    UiParts::Register(UiParts::MakeSprite(kManaFillEmptySprite, SpriteShape::RoundedRectangle, {0.9f, 0.2f, 0.15f, 1.0f}, Color::clear(), {},
                   {252.0f, 20.0f}));
-    Register(Make(kManaBaseSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, edge, {},
+    UiParts::Register(UiParts::MakeSprite(kManaBaseSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, edge, {},
                   {260.0f, 28.0f}));
-    Register(Make(kManaBaseEmptySprite, SpriteShape::RoundedRectangle, {0.3f, 0.06f, 0.05f, 0.9f},
+    UiParts::Register(UiParts::MakeSprite(kManaBaseEmptySprite, SpriteShape::RoundedRectangle, {0.3f, 0.06f, 0.05f, 0.9f},
                   {1.0f, 0.3f, 0.2f, 1.0f}, {}, {260.0f, 28.0f}));
-    Register(Make(kLimitSprite, SpriteShape::Rectangle, {0.55f, 0.45f, 0.35f, 1.0f}, edge, "#", {40.0f, 40.0f}));
-    Register(Make(kPanelSprite, SpriteShape::RoundedRectangle, {0.1f, 0.12f, 0.18f, 0.9f}, edge, {}, {560.0f, 190.0f}));
-    Register(Make(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
-    Register(Make(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {}, {32.0f, 32.0f}));
-    Register(Make(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L", {56.0f, 56.0f}));
-    Register(Make(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
+    UiParts::Register(UiParts::MakeSprite(kLimitSprite, SpriteShape::Rectangle, {0.55f, 0.45f, 0.35f, 1.0f}, edge, "#", {40.0f, 40.0f}));
+    UiParts::Register(UiParts::MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, {0.1f, 0.12f, 0.18f, 0.9f}, edge, {}, {560.0f, 190.0f}));
+    UiParts::Register(UiParts::MakeSprite(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
+    UiParts::Register(UiParts::MakeSprite(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {}, {32.0f, 32.0f}));
+    UiParts::Register(UiParts::MakeSprite(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L", {56.0f, 56.0f}));
+    UiParts::Register(UiParts::MakeSprite(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
                   {90.0f, 90.0f}));
-    Register(Make(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
+    UiParts::Register(UiParts::MakeSprite(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
                   {600.0f, 60.0f}));
-    Register(Make(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));
-    Register(Make(kCrownOffSprite, SpriteShape::Star, {0.3f, 0.3f, 0.32f, 1.0f}, {0.15f, 0.15f, 0.15f, 1.0f}, {},
+    UiParts::Register(UiParts::MakeSprite(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));
+    UiParts::Register(UiParts::MakeSprite(kCrownOffSprite, SpriteShape::Star, {0.3f, 0.3f, 0.32f, 1.0f}, {0.15f, 0.15f, 0.15f, 1.0f}, {},
                   {24.0f, 24.0f}));
 }
 
@@ -360,8 +305,8 @@ Engine::Prefab BattleUIPrefab::BuildButtonTemplate() { return Engine::Prefab("Bu
 Engine::Prefab BattleUIPrefab::NotEnoghTextTemplate() {
     return Engine::Prefab("NotEnoghText", [](GameObject& root) {
         RegisterSprites();
-        Place(root, {0.5f, 0.5f}, {600.0f, 60.0f});
-        Text& label = AddLabel(root, "Text", 30, {0.5f, 0.5f}, {600.0f, 60.0f});
+        UiParts::Place(root, {0.5f, 0.5f}, {600.0f, 60.0f});
+        Text& label = UiParts::AddLabel(root, "Text", 30, {0.5f, 0.5f}, {600.0f, 60.0f});
         label.color = {1.0f, 0.35f, 0.25f, 1.0f};
         auto& message = root.AddComponent<NotEnoghText>();
         message.text = &label;
@@ -373,11 +318,11 @@ Engine::Prefab BattleUIPrefab::NotEnoghTextTemplate() {
 Engine::Prefab BattleUIPrefab::BuildingLimitPopupTemplate() {
     return Engine::Prefab("BuildingLimitPopup", [](GameObject& root) {
         RegisterSprites();
-        Place(root, {0.5f, 0.6f}, {600.0f, 60.0f});
+        UiParts::Place(root, {0.5f, 0.6f}, {600.0f, 60.0f});
         Image& back = root.AddComponent<Image>();
         back.sprite = Engine::SpriteRegistry::Find(kMessageSprite);
         back.raycastTarget = false;
-        Text& label = AddLabel(root, "Text", 28, {0.5f, 0.5f}, {600.0f, 60.0f});
+        Text& label = UiParts::AddLabel(root, "Text", 28, {0.5f, 0.5f}, {600.0f, 60.0f});
         label.SetText("Building limit reached");
         root.AddComponent<BuildingLimitPopup>();
     });
@@ -386,7 +331,7 @@ Engine::Prefab BattleUIPrefab::BuildingLimitPopupTemplate() {
 Engine::Prefab BattleUIPrefab::Crown(bool lit) {
     return Engine::Prefab(lit ? "CrownOn" : "CrownOff", [lit](GameObject& root) {
         RegisterSprites();
-        Place(root, {0.0f, 1.0f}, {24.0f, 24.0f});
+        UiParts::Place(root, {0.0f, 1.0f}, {24.0f, 24.0f});
         Image& crown = root.AddComponent<Image>();
         crown.sprite = Engine::SpriteRegistry::Find(lit ? kCrownOnSprite : kCrownOffSprite);
         crown.raycastTarget = false;
