@@ -44,7 +44,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Image;
 using Engine::RectTransform;
-using Engine::Sprite;
 using Engine::SpriteShape;
 using Engine::Text;
 using Engine::Vector2;

@@ -38,10 +38,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Image;
 using Engine::RectTransform;
-using Engine::Sprite;
 using Engine::SpriteShape;
 using Engine::Text;
-using Engine::Vector2;
 
 constexpr const char* kButtonFrameSprite = "BattleUI/BuildButton";
 constexpr const char* kPriceFrameSprite = "BattleUI/PriceFrame";
