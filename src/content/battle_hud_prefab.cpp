@@ -47,6 +47,12 @@ using Engine::RectTransform;
 using Engine::SpriteShape;
 using Engine::Text;
 using Engine::Vector2;
+using UiParts::AddImage;
+using UiParts::AddLabel;
+using UiParts::Child;
+using UiParts::ImageOn;
+using UiParts::MakeSprite;
+using UiParts::Place;
 
 constexpr const char* kSpellFrameSprite = "Hud/SpellFrame";
 constexpr const char* kSpellRingSprite = "Hud/SpellRecharge";
@@ -72,7 +78,7 @@ constexpr Color kLossColor{0.85f, 0.25f, 0.2f, 1.0f};
 
 Text& Label(GameObject& parent, const char* name, const char* text, int fontSize, Vector2 anchor, Vector2 size,
             Vector2 offset = {}) {
-    Text& label = UiParts::AddLabel(parent, name, fontSize, anchor, size, offset);
+    Text& label = AddLabel(parent, name, fontSize, anchor, size, offset);
     label.SetText(text);
     return label;
 }
@@ -80,9 +86,9 @@ Text& Label(GameObject& parent, const char* name, const char* text, int fontSize
 // A clickable image with a caption.
 Engine::Button& TextButton(GameObject& parent, const char* name, const char* caption, Vector2 anchor, Vector2 size,
                            Vector2 offset = {}) {
-    GameObject& object = UiParts::Child(parent, name);
-    UiParts::Place(object, anchor, size, offset);
-    Image& face = UiParts::ImageOn(object, kButtonSprite, true);
+    GameObject& object = Child(parent, name);
+    Place(object, anchor, size, offset);
+    Image& face = ImageOn(object, kButtonSprite, true);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.targetGraphic = &face;
     Label(object, "Text", caption, 24, {0.5f, 0.5f}, size);
@@ -90,7 +96,7 @@ Engine::Button& TextButton(GameObject& parent, const char* name, const char* cap
 }
 
 Engine::Button& IconButton(GameObject& object, const char* sprite) {
-    Image& face = UiParts::ImageOn(object, sprite, true);
+    Image& face = ImageOn(object, sprite, true);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.targetGraphic = &face;
     return button;
@@ -98,17 +104,17 @@ Engine::Button& IconButton(GameObject& object, const char* sprite) {
 
 UI::SpellButton& BuildSpellButton(GameObject& row, int index) {
     const std::string name = "SpellButton" + std::to_string(index);
-    GameObject& object = UiParts::Child(row, name.c_str());
-    UiParts::Place(object, {0.0f, 0.5f}, {110.0f, 110.0f}, {55.0f + 120.0f * static_cast<float>(index), 0.0f});
-    Image& frame = UiParts::ImageOn(object, kSpellFrameSprite, true);  // the whole face takes the press
+    GameObject& object = Child(row, name.c_str());
+    Place(object, {0.0f, 0.5f}, {110.0f, 110.0f}, {55.0f + 120.0f * static_cast<float>(index), 0.0f});
+    Image& frame = ImageOn(object, kSpellFrameSprite, true);  // the whole face takes the press
     Engine::Button& widget = object.AddComponent<Engine::Button>();
     widget.targetGraphic = &frame;
 
-    Image& ring = UiParts::AddImage(object, "Cooldown", kSpellRingSprite, {0.5f, 0.5f}, {104.0f, 104.0f});
+    Image& ring = AddImage(object, "Cooldown", kSpellRingSprite, {0.5f, 0.5f}, {104.0f, 104.0f});
     ring.type = Engine::ImageType::Filled;
     ring.fillMethod = Engine::FillMethod::Radial360;
     ring.fillOrigin = 0;
-    Image& icon = UiParts::AddImage(object, "Icon", "", {0.5f, 0.5f}, {84.0f, 84.0f});
+    Image& icon = AddImage(object, "Icon", "", {0.5f, 0.5f}, {84.0f, 84.0f});
 
     auto& button = object.AddComponent<UI::SpellButton>();
     button.cooldownImage = &ring;
@@ -120,23 +126,23 @@ void BuildCanvasContent(GameObject& root, const char* title, Color titleColor, b
     RectTransform& rect = root.AddComponent<RectTransform>();
     rect.StretchToParent();
     auto& canvas = root.AddComponent<Engine::Canvas>();
-    UiParts::AddImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {4000.0f, 4000.0f}).raycastTarget = true;
-    GameObject& panel = UiParts::Child(root, "Panel");
-    UiParts::Place(panel, {0.5f, 0.5f}, {560.0f, 380.0f});
-    UiParts::ImageOn(panel, kPanelSprite, true);
+    AddImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {4000.0f, 4000.0f}).raycastTarget = true;
+    GameObject& panel = Child(root, "Panel");
+    Place(panel, {0.5f, 0.5f}, {560.0f, 380.0f});
+    ImageOn(panel, kPanelSprite, true);
     Text& heading = Label(panel, "Title", title, 48, {0.5f, 1.0f}, {520.0f, 70.0f}, {0.0f, -50.0f});
     heading.color = titleColor;
 
-    GameObject& rating = UiParts::Child(panel, "Rating");
-    UiParts::Place(rating, {0.5f, 0.5f}, {400.0f, 50.0f}, {0.0f, 40.0f});
+    GameObject& rating = Child(panel, "Rating");
+    Place(rating, {0.5f, 0.5f}, {400.0f, 50.0f}, {0.0f, 40.0f});
     Label(rating, "Text", "Rating", 28, {0.5f, 0.5f}, {400.0f, 50.0f});
 
-    GameObject& field = UiParts::Child(panel, "AgreeField");
-    UiParts::Place(field, {0.5f, 0.0f}, {520.0f, 90.0f}, {0.0f, 70.0f});
-    GameObject& map = UiParts::Child(field, "MapButtons");
-    UiParts::Place(map, {0.5f, 0.5f}, {520.0f, 90.0f});
-    GameObject& pvp = UiParts::Child(field, "PvpButtons");
-    UiParts::Place(pvp, {0.5f, 0.5f}, {520.0f, 90.0f});
+    GameObject& field = Child(panel, "AgreeField");
+    Place(field, {0.5f, 0.0f}, {520.0f, 90.0f}, {0.0f, 70.0f});
+    GameObject& map = Child(field, "MapButtons");
+    Place(map, {0.5f, 0.5f}, {520.0f, 90.0f});
+    GameObject& pvp = Child(field, "PvpButtons");
+    Place(pvp, {0.5f, 0.5f}, {520.0f, 90.0f});
     Engine::Button& replay = TextButton(pvp, "ReplayButton", "Replay", {0.5f, 0.5f}, {200.0f, 70.0f}, {-120.0f, 0.0f});
     Engine::Button& proceed = TextButton(pvp, "ContinueButton", "Continue", {0.5f, 0.5f}, {200.0f, 70.0f},
                                          {120.0f, 0.0f});
@@ -173,30 +179,38 @@ Engine::Button* FindButton(GameObject& root, const char* name) {
 }  // namespace
 
 void BattleHudPrefab::RegisterSprites() {
-    UiParts::Register(UiParts::MakeSprite(kSpellFrameSprite, SpriteShape::Circle, {0.12f, 0.14f, 0.22f, 0.95f}, kEdge, {}, {110.0f, 110.0f}));
-    UiParts::Register(UiParts::MakeSprite(kSpellRingSprite, SpriteShape::Circle, kManaColor, Color::clear(), {}, {104.0f, 104.0f}));
-    UiParts::Register(UiParts::MakeSprite(kPauseSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "II", {64.0f, 64.0f}));
-    UiParts::Register(UiParts::MakeSprite(kContinueSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, ">", {64.0f, 64.0f}));
-    UiParts::Register(UiParts::MakeSprite(kPauseScreenSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.45f}, Color::clear(), {},
-                  {64.0f, 64.0f}));
-    UiParts::Register(UiParts::MakeSprite(kQuitSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "X", {64.0f, 64.0f}));
-    UiParts::Register(UiParts::MakeSprite(kMenuSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "=", {64.0f, 64.0f}));
-    UiParts::Register(UiParts::MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {400.0f, 240.0f}));
-    UiParts::Register(UiParts::MakeSprite(kButtonSprite, SpriteShape::RoundedRectangle, {0.22f, 0.3f, 0.48f, 1.0f}, kEdge, {},
-                  {200.0f, 70.0f}));
-    UiParts::Register(UiParts::MakeSprite(kWavesBarSprite, SpriteShape::RoundedRectangle, kLossColor, Color::clear(), {}, {400.0f, 20.0f}));
-    UiParts::Register(UiParts::MakeSprite(kWavesBackSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, kEdge, {},
-                  {408.0f, 28.0f}));
-    UiParts::Register(UiParts::MakeSprite(kWavesIconSprite, SpriteShape::Diamond, kLossColor, Color::white(), "!", {40.0f, 40.0f}));
-    UiParts::Register(UiParts::MakeSprite(kTimerBackSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {160.0f, 56.0f}));
-    UiParts::Register(UiParts::MakeSprite(kTimerMarkSprite, SpriteShape::Circle, kWinColor, Color::white(), "T", {56.0f, 56.0f}));
-    UiParts::Register(UiParts::MakeSprite(kShadeSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.6f}, Color::clear(), {}, {64.0f, 64.0f}));
+    UiParts::Register(
+        MakeSprite(kSpellFrameSprite, SpriteShape::Circle, {0.12f, 0.14f, 0.22f, 0.95f}, kEdge, {}, {110.0f, 110.0f}));
+    UiParts::Register(
+        MakeSprite(kSpellRingSprite, SpriteShape::Circle, kManaColor, Color::clear(), {}, {104.0f, 104.0f}));
+    UiParts::Register(MakeSprite(kPauseSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "II", {64.0f, 64.0f}));
+    UiParts::Register(
+        MakeSprite(kContinueSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, ">", {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kPauseScreenSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.45f}, Color::clear(),
+                                 {}, {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kQuitSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "X", {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kMenuSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "=", {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {400.0f, 240.0f}));
+    UiParts::Register(MakeSprite(kButtonSprite, SpriteShape::RoundedRectangle, {0.22f, 0.3f, 0.48f, 1.0f}, kEdge, {},
+                                 {200.0f, 70.0f}));
+    UiParts::Register(
+        MakeSprite(kWavesBarSprite, SpriteShape::RoundedRectangle, kLossColor, Color::clear(), {}, {400.0f, 20.0f}));
+    UiParts::Register(MakeSprite(kWavesBackSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, kEdge, {},
+                                 {408.0f, 28.0f}));
+    UiParts::Register(
+        MakeSprite(kWavesIconSprite, SpriteShape::Diamond, kLossColor, Color::white(), "!", {40.0f, 40.0f}));
+    UiParts::Register(
+        MakeSprite(kTimerBackSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {160.0f, 56.0f}));
+    UiParts::Register(
+        MakeSprite(kTimerMarkSprite, SpriteShape::Circle, kWinColor, Color::white(), "T", {56.0f, 56.0f}));
+    UiParts::Register(
+        MakeSprite(kShadeSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.6f}, Color::clear(), {}, {64.0f, 64.0f}));
     for (auto type : {Data::SpellType::Arrows, Data::SpellType::Meteor, Data::SpellType::Ice,
                       Data::SpellType::Lightninging, Data::SpellType::Coruption, Data::SpellType::Defense}) {
         const std::string name =
             std::string(UI::SpellSpresenter::kShapeSpritePrefix) +
             std::string(Engine::XmlSerializer::EnumName(type).value_or(""));
-        UiParts::Register(UiParts::MakeSprite(name, SpriteShape::Star, Color::clear(), Color::white(), {}, {64.0f, 64.0f}));
+        UiParts::Register(MakeSprite(name, SpriteShape::Star, Color::clear(), Color::white(), {}, {64.0f, 64.0f}));
     }
 }
 
@@ -209,21 +223,21 @@ void BattleHudPrefab::RegisterSpellSprites(const std::vector<SpellAsset>& spells
         std::string glyph;
         for (std::size_t i = 5; i < spell.Icon.size(); ++i)
             if (spell.Icon[i] >= 'A' && spell.Icon[i] <= 'Z') glyph += spell.Icon[i];
-        UiParts::Register(UiParts::MakeSprite(spell.Icon, SpriteShape::Circle, fill, Color::white(), glyph, {84.0f, 84.0f}));
+        UiParts::Register(MakeSprite(spell.Icon, SpriteShape::Circle, fill, Color::white(), glyph, {84.0f, 84.0f}));
     }
 }
 
 void BattleHudPrefab::BuildSpellsPanel(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {1.0f, 0.0f}, {120.0f * kSpellButtons, 120.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f});
+    Place(root, {1.0f, 0.0f}, {120.0f * kSpellButtons, 120.0f}, {-16.0f, 16.0f}, {1.0f, 0.0f});
     auto& panel = root.AddComponent<UI::SpellsPanel>();
     for (int i = 0; i < kSpellButtons; ++i) panel.spellButtons.emplace_back(&BuildSpellButton(root, i));
 }
 
 void BattleHudPrefab::BuildTimerLabel(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {0.5f, 1.0f}, {160.0f, 56.0f}, {0.0f, -40.0f});
-    UiParts::ImageOn(root, kTimerBackSprite, false);
+    Place(root, {0.5f, 1.0f}, {160.0f, 56.0f}, {0.0f, -40.0f});
+    ImageOn(root, kTimerBackSprite, false);
     Text& text = Label(root, "Text", "", 36, {0.5f, 0.5f}, {160.0f, 56.0f});
     auto& label = root.AddComponent<UI::GameTimerLabel>();
     label.text = &text;
@@ -232,17 +246,17 @@ void BattleHudPrefab::BuildTimerLabel(GameObject& root) {
 
 void BattleHudPrefab::BuildWavesLabel(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {0.5f, 1.0f}, {420.0f, 80.0f}, {0.0f, -50.0f});
+    Place(root, {0.5f, 1.0f}, {420.0f, 80.0f}, {0.0f, -50.0f});
     Text& text = Label(root, "Text", "", 28, {0.5f, 1.0f}, {420.0f, 36.0f}, {0.0f, -18.0f});
-    UiParts::AddImage(root, "BarBack", kWavesBackSprite, {0.5f, 0.0f}, {408.0f, 28.0f}, {0.0f, 20.0f});
-    GameObject& barObject = UiParts::Child(root, "Bar");
-    UiParts::Place(barObject, {0.5f, 0.0f}, {400.0f, 20.0f}, {0.0f, 20.0f});
-    Image& bar = UiParts::ImageOn(barObject, kWavesBarSprite, false);
+    AddImage(root, "BarBack", kWavesBackSprite, {0.5f, 0.0f}, {408.0f, 28.0f}, {0.0f, 20.0f});
+    GameObject& barObject = Child(root, "Bar");
+    Place(barObject, {0.5f, 0.0f}, {400.0f, 20.0f}, {0.0f, 20.0f});
+    Image& bar = ImageOn(barObject, kWavesBarSprite, false);
     bar.type = Engine::ImageType::Filled;
     bar.fillMethod = Engine::FillMethod::Horizontal;
     bar.SetFillAmount(0.0f);
     // The icon rides along the bar from its left end.
-    Image& icon = UiParts::AddImage(barObject, "WaveIcon", kWavesIconSprite, {0.0f, 0.5f}, {40.0f, 40.0f});
+    Image& icon = AddImage(barObject, "WaveIcon", kWavesIconSprite, {0.0f, 0.5f}, {40.0f, 40.0f});
     auto& presenter = root.AddComponent<UI::WavesPresenter>();
     presenter.wavesProgressImage = &bar;
     presenter.wavesIcon = &icon;
@@ -251,10 +265,10 @@ void BattleHudPrefab::BuildWavesLabel(GameObject& root) {
 
 void BattleHudPrefab::BuildCornerPanel(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {1.0f, 0.0f}, {360.0f, 150.0f}, {-16.0f, 150.0f}, {1.0f, 0.0f});
+    Place(root, {1.0f, 0.0f}, {360.0f, 150.0f}, {-16.0f, 150.0f}, {1.0f, 0.0f});
     auto& canvas = root.AddComponent<Engine::Canvas>();
-    UiParts::ImageOn(root, kPanelSprite, true);
-    Image& icon = UiParts::AddImage(root, "BuildingIcon", "", {0.0f, 0.5f}, {96.0f, 96.0f}, {64.0f, 0.0f});
+    ImageOn(root, kPanelSprite, true);
+    Image& icon = AddImage(root, "BuildingIcon", "", {0.0f, 0.5f}, {96.0f, 96.0f}, {64.0f, 0.0f});
     Text& name = Label(root, "BuildingName", "", 24, {0.5f, 1.0f}, {220.0f, 32.0f}, {50.0f, -26.0f});
     Text& level = Label(root, "Level", "", 22, {0.5f, 0.5f}, {220.0f, 30.0f}, {50.0f, 4.0f});
     Engine::Button& upgrade = TextButton(root, "UpgradeButton", "", {0.5f, 0.0f}, {200.0f, 44.0f}, {50.0f, 30.0f});
@@ -270,16 +284,16 @@ void BattleHudPrefab::BuildCornerPanel(GameObject& root) {
 
 void BattleHudPrefab::BuildPauseButton(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-48.0f, -110.0f});
+    Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-48.0f, -110.0f});
     // Drawn before the button and covering the screen: while paused, taps reach only the
     // pieces drawn over it.
-    Image& screen = UiParts::AddImage(root, "PauseScreen", kPauseScreenSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f});
+    Image& screen = AddImage(root, "PauseScreen", kPauseScreenSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f});
     screen.raycastTarget = true;
     screen.SetEnabled(false);
-    GameObject& face = UiParts::Child(root, "Face");
-    UiParts::Place(face, {0.5f, 0.5f}, {64.0f, 64.0f});
+    GameObject& face = Child(root, "Face");
+    Place(face, {0.5f, 0.5f}, {64.0f, 64.0f});
     Engine::Button& button = IconButton(face, kPauseSprite);
-    Image& continueImage = UiParts::AddImage(face, "Continue", kContinueSprite, {0.5f, 0.5f}, {64.0f, 64.0f});
+    Image& continueImage = AddImage(face, "Continue", kContinueSprite, {0.5f, 0.5f}, {64.0f, 64.0f});
     continueImage.raycastTarget = true;  // while paused it is the face that takes the press
     continueImage.SetEnabled(false);
     auto& pause = root.AddComponent<GameUI::PauseButton>();
@@ -291,14 +305,14 @@ void BattleHudPrefab::BuildPauseButton(GameObject& root) {
 
 void BattleHudPrefab::BuildQuitButton(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-124.0f, -110.0f});
+    Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-124.0f, -110.0f});
     Engine::Button& button = IconButton(root, kQuitSprite);
     root.AddComponent<GameUI::GameQuitButton>().button = &button;
 }
 
 void BattleHudPrefab::BuildMainMenuButton(GameObject& root) {
     RegisterSprites();
-    UiParts::Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-200.0f, -110.0f});
+    Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-200.0f, -110.0f});
     Engine::Button& button = IconButton(root, kMenuSprite);
     root.AddComponent<GameUI::MainMenuButton>().btn = &button;
 }
@@ -307,10 +321,10 @@ void BattleHudPrefab::BuildExitPopup(GameObject& root) {
     RegisterSprites();
     RectTransform& rect = root.AddComponent<RectTransform>();
     rect.StretchToParent();
-    UiParts::AddImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f}).raycastTarget = true;
-    GameObject& panel = UiParts::Child(root, "Panel");
-    UiParts::Place(panel, {0.5f, 0.5f}, {480.0f, 240.0f});
-    UiParts::ImageOn(panel, kPanelSprite, true);
+    AddImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f}).raycastTarget = true;
+    GameObject& panel = Child(root, "Panel");
+    Place(panel, {0.5f, 0.5f}, {480.0f, 240.0f});
+    ImageOn(panel, kPanelSprite, true);
     Label(panel, "Text", kExitText, 32, {0.5f, 1.0f}, {440.0f, 60.0f}, {0.0f, -60.0f});
     auto& popup = root.AddComponent<UI::GameExitPopup>();
     popup.exitButton = &TextButton(panel, "ExitButton", "Exit", {0.5f, 0.0f}, {180.0f, 64.0f}, {-110.0f, 60.0f});
@@ -339,18 +353,18 @@ void BattleHudPrefab::BuildEndGameScreen(GameObject& root) {
     auto& screen = root.AddComponent<Core::EndGameUI>();
     screen.canvas = &canvas;
 
-    GameObject& winObject = UiParts::Child(root, "WinCanvas");
+    GameObject& winObject = Child(root, "WinCanvas");
     BuildWinCanvas(winObject);
-    GameObject& lossObject = UiParts::Child(root, "LossCanvas");
+    GameObject& lossObject = Child(root, "LossCanvas");
     BuildLossCanvas(lossObject);
     screen.winCanvas = winObject.GetComponent<WinCanvas>();
     screen.lossCanvas = lossObject.GetComponent<LossCanvas>();
 
-    Image& winMark = UiParts::AddImage(winObject, "TimerEndWin", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f},
-                                {230.0f, 150.0f});
+    Image& winMark =
+        AddImage(winObject, "TimerEndWin", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f}, {230.0f, 150.0f});
     winMark.gameObject().SetActive(false);
-    Image& lossMark = UiParts::AddImage(lossObject, "TimerEndLose", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f},
-                                 {230.0f, 150.0f});
+    Image& lossMark =
+        AddImage(lossObject, "TimerEndLose", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f}, {230.0f, 150.0f});
     lossMark.gameObject().SetActive(false);
     screen.timerEndWinLabel = &winMark;
     screen.timerEndLoseLabel = &lossMark;
@@ -376,14 +390,14 @@ void BattleHudPrefab::BuildHud(GameObject& root, bool duel) {
     layout.canvas = &canvas;
 
     if (duel)
-        BuildTimerLabel(UiParts::Child(root, "DuelTimerLabel"));
+        BuildTimerLabel(Child(root, "DuelTimerLabel"));
     else
-        BuildWavesLabel(UiParts::Child(root, "WavesLabel"));
-    BuildSpellsPanel(UiParts::Child(root, "SpellsPanel"));
-    BuildCornerPanel(UiParts::Child(root, "CornerPanel"));
-    BuildPauseButton(UiParts::Child(root, "PauseButton"));
-    BuildQuitButton(UiParts::Child(root, "QuitButton"));
-    BuildExitPopup(UiParts::Child(root, "ExitPopup"));
+        BuildWavesLabel(Child(root, "WavesLabel"));
+    BuildSpellsPanel(Child(root, "SpellsPanel"));
+    BuildCornerPanel(Child(root, "CornerPanel"));
+    BuildPauseButton(Child(root, "PauseButton"));
+    BuildQuitButton(Child(root, "QuitButton"));
+    BuildExitPopup(Child(root, "ExitPopup"));
     root.AddComponent<UI::PopupManager>();
 }
 

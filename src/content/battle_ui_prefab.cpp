@@ -40,6 +40,12 @@ using Engine::Image;
 using Engine::RectTransform;
 using Engine::SpriteShape;
 using Engine::Text;
+using UiParts::AddImage;
+using UiParts::AddLabel;
+using UiParts::Child;
+using UiParts::MakeSprite;
+using UiParts::Place;
+using UiParts::Register;
 
 constexpr const char* kButtonFrameSprite = "BattleUI/BuildButton";
 constexpr const char* kPriceFrameSprite = "BattleUI/PriceFrame";
@@ -89,11 +95,11 @@ void RegisterBuildingSprite(const std::string& name, Color color) {
     const bool immortals = name.find("Immortals") != std::string::npos;
     const Color fill = immortals ? kImmortalsColor : color;
     if (name.rfind("Frame/", 0) == 0) {
-        UiParts::Register(UiParts::MakeSprite(name, SpriteShape::RoundedRectangle, Color(fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, 0.9f),
-                      fill, {}, {150.0f, 160.0f}));
+        Register(MakeSprite(name, SpriteShape::RoundedRectangle,
+                            Color(fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, 0.9f), fill, {}, {150.0f, 160.0f}));
         return;
     }
-    UiParts::Register(UiParts::MakeSprite(name, SpriteShape::RoundedRectangle, fill, Color::white(), GlyphOf(name), {96.0f, 96.0f}));
+    Register(MakeSprite(name, SpriteShape::RoundedRectangle, fill, Color::white(), GlyphOf(name), {96.0f, 96.0f}));
 }
 
 void RegisterNodeSprites(const Config::BuildingUpgradeNode& node, Color color) {
@@ -109,16 +115,16 @@ Engine::Button& MakeButton(GameObject& object, Image& target) {
 
 void BuildBuildButton(GameObject& root) {
     BattleUIPrefab::RegisterSprites();
-    UiParts::Place(root, {0.0f, 1.0f}, {150.0f, 160.0f});
+    Place(root, {0.0f, 1.0f}, {150.0f, 160.0f});
     Image& frame = root.AddComponent<Image>();
     frame.sprite = Engine::SpriteRegistry::Find(kButtonFrameSprite);
     frame.raycastTarget = true;  // the button's whole face takes the press
     Engine::Button& widget = MakeButton(root, frame);
 
-    Image& icon = UiParts::AddImage(root, "Icon", "", {0.5f, 0.6f}, {96.0f, 96.0f});
-    Text& nameText = UiParts::AddLabel(root, "Name", 16, {0.5f, 0.92f}, {146.0f, 22.0f});
-    Image& priceFrame = UiParts::AddImage(root, "PriceFrame", kPriceFrameSprite, {0.5f, 0.1f}, {110.0f, 30.0f});
-    Text& price = UiParts::AddLabel(priceFrame.gameObject(), "Price", 20, {0.5f, 0.5f}, {110.0f, 30.0f});
+    Image& icon = AddImage(root, "Icon", "", {0.5f, 0.6f}, {96.0f, 96.0f});
+    Text& nameText = AddLabel(root, "Name", 16, {0.5f, 0.92f}, {146.0f, 22.0f});
+    Image& priceFrame = AddImage(root, "PriceFrame", kPriceFrameSprite, {0.5f, 0.1f}, {110.0f, 30.0f});
+    Text& price = AddLabel(priceFrame.gameObject(), "Price", 20, {0.5f, 0.5f}, {110.0f, 30.0f});
 
     auto& button = root.AddComponent<GameUI::BuildingButton>();
     button.btn = &widget;
@@ -131,18 +137,18 @@ void BuildBuildButton(GameObject& root) {
 
 UI::BuildingUpgradeButton& BuildUpgradeSlot(GameObject& row, int index) {
     const std::string name = "UpgradeSlot" + std::to_string(index);
-    GameObject& slotObject = UiParts::Child(row, name.c_str());
-    UiParts::Place(slotObject, {0.0f, 1.0f}, {120.0f, 150.0f});
+    GameObject& slotObject = Child(row, name.c_str());
+    Place(slotObject, {0.0f, 1.0f}, {120.0f, 150.0f});
     Image& back = slotObject.AddComponent<Image>();
     back.sprite = Engine::SpriteRegistry::Find(kSlotSprite);
     back.raycastTarget = true;
     Engine::Button& widget = MakeButton(slotObject, back);
 
-    Image& icon = UiParts::AddImage(slotObject, "Icon", "", {0.5f, 0.58f}, {88.0f, 88.0f});
-    Text& cost = UiParts::AddLabel(slotObject, "Cost", 20, {0.5f, 0.1f}, {110.0f, 28.0f});
-    Image& arrow = UiParts::AddImage(slotObject, "Arrow", kArrowSprite, {0.85f, 0.85f}, {32.0f, 32.0f});
-    Image& lock = UiParts::AddImage(slotObject, "Lock", kLockSprite, {0.5f, 0.58f}, {56.0f, 56.0f});
-    Text& upgradeText = UiParts::AddLabel(slotObject, "UpgradeLabel", 14, {0.5f, 0.92f}, {110.0f, 20.0f});
+    Image& icon = AddImage(slotObject, "Icon", "", {0.5f, 0.58f}, {88.0f, 88.0f});
+    Text& cost = AddLabel(slotObject, "Cost", 20, {0.5f, 0.1f}, {110.0f, 28.0f});
+    Image& arrow = AddImage(slotObject, "Arrow", kArrowSprite, {0.85f, 0.85f}, {32.0f, 32.0f});
+    Image& lock = AddImage(slotObject, "Lock", kLockSprite, {0.5f, 0.58f}, {56.0f, 56.0f});
+    Text& upgradeText = AddLabel(slotObject, "UpgradeLabel", 14, {0.5f, 0.92f}, {110.0f, 20.0f});
     upgradeText.SetText("Upgrade");
     lock.gameObject().SetActive(false);
 
@@ -157,14 +163,14 @@ UI::BuildingUpgradeButton& BuildUpgradeSlot(GameObject& row, int index) {
 }
 
 void BuildUpgradePanel(GameObject& root) {
-    GameObject& panelObject = UiParts::Child(root, "BuildingUpgradePanel");
-    UiParts::Place(panelObject, {0.5f, 0.0f}, {560.0f, 190.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
+    GameObject& panelObject = Child(root, "BuildingUpgradePanel");
+    Place(panelObject, {0.5f, 0.0f}, {560.0f, 190.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
     Image& back = panelObject.AddComponent<Image>();
     back.sprite = Engine::SpriteRegistry::Find(kPanelSprite);
     back.raycastTarget = true;  // taps on the panel never reach the battlefield
 
-    GameObject& row = UiParts::Child(panelObject, "Slots");
-    UiParts::Place(row, {0.0f, 0.5f}, {420.0f, 150.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+    GameObject& row = Child(panelObject, "Slots");
+    Place(row, {0.0f, 0.5f}, {420.0f, 150.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.spacing = 10.0f;
 
@@ -174,7 +180,7 @@ void BuildUpgradePanel(GameObject& root) {
     for (int i = 0; i < BattleUIPrefab::kUpgradeSlots; ++i)
         panel.buildingUpgradeButtons.emplace_back(&BuildUpgradeSlot(row, i));
 
-    Image& removeImage = UiParts::AddImage(panelObject, "RemoveButton", kRemoveSprite, {1.0f, 0.5f}, {90.0f, 90.0f},
+    Image& removeImage = AddImage(panelObject, "RemoveButton", kRemoveSprite, {1.0f, 0.5f}, {90.0f, 90.0f},
                                   {-60.0f, 0.0f}, true);
     panel.destroyBuildingButton = &MakeButton(removeImage.gameObject(), removeImage);
 
@@ -182,18 +188,18 @@ void BuildUpgradePanel(GameObject& root) {
 }
 
 void BuildHud(GameObject& root, const BattleUIPrefab::Options& options) {
-    Image& goldIcon = UiParts::AddImage(root, "GoldIcon", kGoldSprite, {0.0f, 1.0f}, {48.0f, 48.0f}, {40.0f, -40.0f});
+    Image& goldIcon = AddImage(root, "GoldIcon", kGoldSprite, {0.0f, 1.0f}, {48.0f, 48.0f}, {40.0f, -40.0f});
     (void)goldIcon;
-    Text& gold = UiParts::AddLabel(root, "GoldText", 32, {0.0f, 1.0f}, {200.0f, 48.0f}, {170.0f, -40.0f},
+    Text& gold = AddLabel(root, "GoldText", 32, {0.0f, 1.0f}, {200.0f, 48.0f}, {170.0f, -40.0f},
                           Engine::TextAnchor::MiddleLeft);
     gold.color = kGoldColor;
     gold.SetText("0");
     gold.gameObject().AddComponent<GoldText>();
 
-    GameObject& manaObject = UiParts::Child(root, "ManaBar");
-    UiParts::Place(manaObject, {0.0f, 1.0f}, {260.0f, 28.0f}, {150.0f, -96.0f});
-    Image& base = UiParts::AddImage(manaObject, "Base", kManaBaseSprite, {0.5f, 0.5f}, {260.0f, 28.0f});
-    Image& fill = UiParts::AddImage(manaObject, "Fill", kManaFillSprite, {0.5f, 0.5f}, {252.0f, 20.0f});
+    GameObject& manaObject = Child(root, "ManaBar");
+    Place(manaObject, {0.0f, 1.0f}, {260.0f, 28.0f}, {150.0f, -96.0f});
+    Image& base = AddImage(manaObject, "Base", kManaBaseSprite, {0.5f, 0.5f}, {260.0f, 28.0f});
+    Image& fill = AddImage(manaObject, "Fill", kManaFillSprite, {0.5f, 0.5f}, {252.0f, 20.0f});
     fill.type = Engine::ImageType::Filled;
     fill.fillMethod = Engine::FillMethod::Horizontal;
     fill.fillOrigin = 0;
@@ -206,10 +212,10 @@ void BuildHud(GameObject& root, const BattleUIPrefab::Options& options) {
     mana.baseSprites = {Engine::SpriteRegistry::Find(kManaBaseSprite),
                         Engine::SpriteRegistry::Find(kManaBaseEmptySprite)};
 
-    GameObject& limitObject = UiParts::Child(root, "BuildingLimit");
-    UiParts::Place(limitObject, {1.0f, 1.0f}, {160.0f, 48.0f}, {-100.0f, -40.0f});
-    UiParts::AddImage(limitObject, "Icon", kLimitSprite, {0.0f, 0.5f}, {40.0f, 40.0f}, {20.0f, 0.0f});
-    Text& limitText = UiParts::AddLabel(limitObject, "LimitText", 28, {0.5f, 0.5f}, {100.0f, 48.0f}, {20.0f, 0.0f});
+    GameObject& limitObject = Child(root, "BuildingLimit");
+    Place(limitObject, {1.0f, 1.0f}, {160.0f, 48.0f}, {-100.0f, -40.0f});
+    AddImage(limitObject, "Icon", kLimitSprite, {0.0f, 0.5f}, {40.0f, 40.0f}, {20.0f, 0.0f});
+    Text& limitText = AddLabel(limitObject, "LimitText", 28, {0.5f, 0.5f}, {100.0f, 48.0f}, {20.0f, 0.0f});
     limitText.SetText("0/0");
     auto& limit = limitObject.AddComponent<BuildingLimitUI>();
     limit.template_ = BattleUIPrefab::BuildingLimitPopupTemplate();
@@ -228,8 +234,8 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
     auto& layout = root.AddComponent<Core::UILayout>();
     layout.canvas = &canvas;
 
-    GameObject& bar = UiParts::Child(root, "BuildingsHolder");
-    RectTransform& barRect = UiParts::Place(bar, {0.5f, 0.0f}, {3 * 150.0f + 2 * 12.0f, 160.0f}, {0.0f, 16.0f}, {0.5f, 0.0f});
+    GameObject& bar = Child(root, "BuildingsHolder");
+    RectTransform& barRect = Place(bar, {0.5f, 0.0f}, {3 * 150.0f + 2 * 12.0f, 160.0f}, {0.0f, 16.0f}, {0.5f, 0.0f});
     auto& barLayout = bar.AddComponent<Engine::HorizontalLayoutGroup>();
     barLayout.spacing = 12.0f;
     barLayout.childAlignment = Engine::TextAnchor::UpperCenter;
@@ -237,8 +243,8 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
     BuildHud(root, options);
     BuildUpgradePanel(root);
 
-    GameObject& messages = UiParts::Child(root, BattleUIPrefab::kMessagesHolderName);
-    UiParts::Place(messages, {0.5f, 0.3f}, {600.0f, 60.0f});
+    GameObject& messages = Child(root, BattleUIPrefab::kMessagesHolderName);
+    Place(messages, {0.5f, 0.3f}, {600.0f, 60.0f});
 
     auto& ui = root.AddComponent<GameUI::GameUIBehavior>();
     ui.layout = &layout;
@@ -255,32 +261,36 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
 
 void BattleUIPrefab::RegisterSprites() {
     const Color edge(1.0f, 1.0f, 1.0f, 0.85f);
-    UiParts::Register(UiParts::MakeSprite(kButtonFrameSprite, SpriteShape::RoundedRectangle, {0.16f, 0.19f, 0.27f, 0.92f}, edge, {},
-                  {150.0f, 160.0f}));
-    UiParts::Register(UiParts::MakeSprite(kPriceFrameSprite, SpriteShape::RoundedRectangle, {0.1f, 0.1f, 0.12f, 0.9f}, kGoldColor, {},
-                  {110.0f, 30.0f}));
-    UiParts::Register(UiParts::MakeSprite(kGoldSprite, SpriteShape::Circle, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, "$", {48.0f, 48.0f},
-                  {0.45f, 0.3f, 0.05f, 1.0f}));
-    UiParts::Register(UiParts::MakeSprite(kManaFillSprite, SpriteShape::RoundedRectangle, {0.3f, 0.55f, 1.0f, 1.0f}, Color::clear(), {},
-                  {252.0f, 20.0f}));
-    UiParts::Register(UiParts::MakeSprite(kManaFillEmptySprite, SpriteShape::RoundedRectangle, {0.9f, 0.2f, 0.15f, 1.0f}, Color::clear(), {},
-                  {252.0f, 20.0f}));
-    UiParts::Register(UiParts::MakeSprite(kManaBaseSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, edge, {},
-                  {260.0f, 28.0f}));
-    UiParts::Register(UiParts::MakeSprite(kManaBaseEmptySprite, SpriteShape::RoundedRectangle, {0.3f, 0.06f, 0.05f, 0.9f},
-                  {1.0f, 0.3f, 0.2f, 1.0f}, {}, {260.0f, 28.0f}));
-    UiParts::Register(UiParts::MakeSprite(kLimitSprite, SpriteShape::Rectangle, {0.55f, 0.45f, 0.35f, 1.0f}, edge, "#", {40.0f, 40.0f}));
-    UiParts::Register(UiParts::MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, {0.1f, 0.12f, 0.18f, 0.9f}, edge, {}, {560.0f, 190.0f}));
-    UiParts::Register(UiParts::MakeSprite(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
-    UiParts::Register(UiParts::MakeSprite(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {}, {32.0f, 32.0f}));
-    UiParts::Register(UiParts::MakeSprite(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L", {56.0f, 56.0f}));
-    UiParts::Register(UiParts::MakeSprite(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
-                  {90.0f, 90.0f}));
-    UiParts::Register(UiParts::MakeSprite(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
-                  {600.0f, 60.0f}));
-    UiParts::Register(UiParts::MakeSprite(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));
-    UiParts::Register(UiParts::MakeSprite(kCrownOffSprite, SpriteShape::Star, {0.3f, 0.3f, 0.32f, 1.0f}, {0.15f, 0.15f, 0.15f, 1.0f}, {},
-                  {24.0f, 24.0f}));
+    Register(MakeSprite(kButtonFrameSprite, SpriteShape::RoundedRectangle, {0.16f, 0.19f, 0.27f, 0.92f}, edge, {},
+                        {150.0f, 160.0f}));
+    Register(MakeSprite(kPriceFrameSprite, SpriteShape::RoundedRectangle, {0.1f, 0.1f, 0.12f, 0.9f}, kGoldColor, {},
+                        {110.0f, 30.0f}));
+    Register(MakeSprite(kGoldSprite, SpriteShape::Circle, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, "$", {48.0f, 48.0f},
+                        {0.45f, 0.3f, 0.05f, 1.0f}));
+    Register(MakeSprite(kManaFillSprite, SpriteShape::RoundedRectangle, {0.3f, 0.55f, 1.0f, 1.0f}, Color::clear(), {},
+                        {252.0f, 20.0f}));
+    Register(MakeSprite(kManaFillEmptySprite, SpriteShape::RoundedRectangle, {0.9f, 0.2f, 0.15f, 1.0f}, Color::clear(),
+                        {}, {252.0f, 20.0f}));
+    Register(MakeSprite(kManaBaseSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, edge, {},
+                        {260.0f, 28.0f}));
+    Register(MakeSprite(kManaBaseEmptySprite, SpriteShape::RoundedRectangle, {0.3f, 0.06f, 0.05f, 0.9f},
+                        {1.0f, 0.3f, 0.2f, 1.0f}, {}, {260.0f, 28.0f}));
+    Register(MakeSprite(kLimitSprite, SpriteShape::Rectangle, {0.55f, 0.45f, 0.35f, 1.0f}, edge, "#", {40.0f, 40.0f}));
+    Register(MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, {0.1f, 0.12f, 0.18f, 0.9f}, edge, {},
+                        {560.0f, 190.0f}));
+    Register(
+        MakeSprite(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
+    Register(MakeSprite(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {},
+                        {32.0f, 32.0f}));
+    Register(MakeSprite(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L",
+                        {56.0f, 56.0f}));
+    Register(MakeSprite(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
+                        {90.0f, 90.0f}));
+    Register(MakeSprite(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
+                        {600.0f, 60.0f}));
+    Register(MakeSprite(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));
+    Register(MakeSprite(kCrownOffSprite, SpriteShape::Star, {0.3f, 0.3f, 0.32f, 1.0f}, {0.15f, 0.15f, 0.15f, 1.0f}, {},
+                        {24.0f, 24.0f}));
 }
 
 void BattleUIPrefab::RegisterBuildingSprites(const std::vector<Config::BaseBuildingConfig*>& buildings) {
@@ -303,8 +313,8 @@ Engine::Prefab BattleUIPrefab::BuildButtonTemplate() { return Engine::Prefab("Bu
 Engine::Prefab BattleUIPrefab::NotEnoghTextTemplate() {
     return Engine::Prefab("NotEnoghText", [](GameObject& root) {
         RegisterSprites();
-        UiParts::Place(root, {0.5f, 0.5f}, {600.0f, 60.0f});
-        Text& label = UiParts::AddLabel(root, "Text", 30, {0.5f, 0.5f}, {600.0f, 60.0f});
+        Place(root, {0.5f, 0.5f}, {600.0f, 60.0f});
+        Text& label = AddLabel(root, "Text", 30, {0.5f, 0.5f}, {600.0f, 60.0f});
         label.color = {1.0f, 0.35f, 0.25f, 1.0f};
         auto& message = root.AddComponent<NotEnoghText>();
         message.text = &label;
@@ -316,11 +326,11 @@ Engine::Prefab BattleUIPrefab::NotEnoghTextTemplate() {
 Engine::Prefab BattleUIPrefab::BuildingLimitPopupTemplate() {
     return Engine::Prefab("BuildingLimitPopup", [](GameObject& root) {
         RegisterSprites();
-        UiParts::Place(root, {0.5f, 0.6f}, {600.0f, 60.0f});
+        Place(root, {0.5f, 0.6f}, {600.0f, 60.0f});
         Image& back = root.AddComponent<Image>();
         back.sprite = Engine::SpriteRegistry::Find(kMessageSprite);
         back.raycastTarget = false;
-        Text& label = UiParts::AddLabel(root, "Text", 28, {0.5f, 0.5f}, {600.0f, 60.0f});
+        Text& label = AddLabel(root, "Text", 28, {0.5f, 0.5f}, {600.0f, 60.0f});
         label.SetText("Building limit reached");
         root.AddComponent<BuildingLimitPopup>();
     });
@@ -329,7 +339,7 @@ Engine::Prefab BattleUIPrefab::BuildingLimitPopupTemplate() {
 Engine::Prefab BattleUIPrefab::Crown(bool lit) {
     return Engine::Prefab(lit ? "CrownOn" : "CrownOff", [lit](GameObject& root) {
         RegisterSprites();
-        UiParts::Place(root, {0.0f, 1.0f}, {24.0f, 24.0f});
+        Place(root, {0.0f, 1.0f}, {24.0f, 24.0f});
         Image& crown = root.AddComponent<Image>();
         crown.sprite = Engine::SpriteRegistry::Find(lit ? kCrownOnSprite : kCrownOffSprite);
         crown.raycastTarget = false;

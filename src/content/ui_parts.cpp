@@ -8,7 +8,7 @@
 #include "engine/text.h"
 #include "engine/world.h"
 
-namespace Torvane::Content {
+namespace Torvane::Content::UiParts {
 
 using Engine::Color;
 using Engine::GameObject;
@@ -18,12 +18,12 @@ using Engine::Sprite;
 using Engine::Text;
 using Engine::Vector2;
 
-void UiParts::Register(Sprite sprite) {
+void Register(Sprite sprite) {
     if (!Engine::SpriteRegistry::Contains(sprite.name)) Engine::SpriteRegistry::Register(std::move(sprite));
 }
 
-Sprite UiParts::MakeSprite(std::string name, Engine::SpriteShape shape, Color fill, Color outline, std::string glyph,
-                           Vector2 size, Color glyphColor) {
+Sprite MakeSprite(std::string name, Engine::SpriteShape shape, Color fill, Color outline, std::string glyph,
+                  Vector2 size, Color glyphColor) {
     Sprite s;
     s.name = std::move(name);
     s.shape = shape;
@@ -35,13 +35,13 @@ Sprite UiParts::MakeSprite(std::string name, Engine::SpriteShape shape, Color fi
     return s;
 }
 
-GameObject& UiParts::Child(GameObject& parent, const char* name) {
+GameObject& Child(GameObject& parent, const char* name) {
     GameObject& child = Engine::World::CreateGameObject(name);
     child.transform().SetParent(&parent.transform(), false);
     return child;
 }
 
-RectTransform& UiParts::Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset, Vector2 pivot) {
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset, Vector2 pivot) {
     auto* rect = dynamic_cast<RectTransform*>(&object.transform());
     if (!rect) rect = &object.AddComponent<RectTransform>();
     rect->SetAnchors(anchor);
@@ -51,23 +51,23 @@ RectTransform& UiParts::Place(GameObject& object, Vector2 anchor, Vector2 size, 
     return *rect;
 }
 
-Image& UiParts::ImageOn(GameObject& object, const char* sprite, bool raycast) {
+Image& ImageOn(GameObject& object, const char* sprite, bool raycast) {
     Image& image = object.AddComponent<Image>();
     image.sprite = Engine::SpriteRegistry::Find(sprite);
     image.raycastTarget = raycast;
     return image;
 }
 
-Image& UiParts::AddImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size,
-                         Vector2 offset, bool raycast) {
+Image& AddImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size, Vector2 offset,
+                bool raycast) {
     GameObject& object = Child(parent, name);
     Image& image = ImageOn(object, sprite, raycast);
     Place(object, anchor, size, offset);
     return image;
 }
 
-Text& UiParts::AddLabel(GameObject& parent, const char* name, int fontSize, Vector2 anchor, Vector2 size,
-                        Vector2 offset, Engine::TextAnchor alignment) {
+Text& AddLabel(GameObject& parent, const char* name, int fontSize, Vector2 anchor, Vector2 size, Vector2 offset,
+               Engine::TextAnchor alignment) {
     GameObject& object = Child(parent, name);
     Text& label = object.AddComponent<Text>();
     label.fontSize = fontSize;
@@ -78,4 +78,4 @@ Text& UiParts::AddLabel(GameObject& parent, const char* name, int fontSize, Vect
     return label;
 }
 
-}  // namespace Torvane::Content
+}  // namespace Torvane::Content::UiParts

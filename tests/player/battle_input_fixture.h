@@ -132,9 +132,7 @@ protected:
 
     static constexpr Engine::Vector3 kUserCastlePos{0, 0, -14};
 
-    void RegisterCastlePrefab() {
-        RegisterTestCastle(kCastlePrefab, castleConfig, "KingdomCastle");
-    }
+    void RegisterCastlePrefab() { RegisterTestCastle(kCastlePrefab, castleConfig, "KingdomCastle"); }
 
     /// Half the battlefield: a slab whose top is the ground (y = 0), 40 wide and 20 deep.
     static Engine::GameObject& Ground(const char* layer, Engine::Vector3 center) {
