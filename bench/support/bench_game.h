@@ -36,7 +36,8 @@ private:
 
 /// Puts a state controller in the scene and enters a BenchState of that name.
 inline Core::State::AppStateController& EnterState(const char* name = "BenchState") {
-    auto& controller = Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
+    auto& controller =
+        Engine::World::CreateGameObject("AppStateController").AddComponent<Core::State::AppStateController>();
     controller.ChangeState(std::make_unique<BenchState>(name));
     return controller;
 }
