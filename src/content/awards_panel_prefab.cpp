@@ -29,12 +29,7 @@ using Engine::Sprite;
 using Engine::SpriteShape;
 using Engine::Text;
 using Engine::Vector2;
-using UiParts::AddImage;
-using UiParts::AddLabel;
-using UiParts::Child;
-using UiParts::MakeSprite;
-using UiParts::Place;
-using UiParts::Register;
+using namespace UiParts;
 
 constexpr const char* kLightSprite = "AwardsLight";
 constexpr const char* kVictorySprite = "AwardsVictory";

@@ -47,12 +47,7 @@ using Engine::RectTransform;
 using Engine::SpriteShape;
 using Engine::Text;
 using Engine::Vector2;
-using UiParts::AddImage;
-using UiParts::AddLabel;
-using UiParts::Child;
-using UiParts::ImageOn;
-using UiParts::MakeSprite;
-using UiParts::Place;
+using namespace UiParts;
 
 constexpr const char* kSpellFrameSprite = "Hud/SpellFrame";
 constexpr const char* kSpellRingSprite = "Hud/SpellRecharge";

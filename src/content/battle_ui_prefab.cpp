@@ -40,12 +40,7 @@ using Engine::Image;
 using Engine::RectTransform;
 using Engine::SpriteShape;
 using Engine::Text;
-using UiParts::AddImage;
-using UiParts::AddLabel;
-using UiParts::Child;
-using UiParts::MakeSprite;
-using UiParts::Place;
-using UiParts::Register;
+using namespace UiParts;
 
 constexpr const char* kButtonFrameSprite = "BattleUI/BuildButton";
 constexpr const char* kPriceFrameSprite = "BattleUI/PriceFrame";
