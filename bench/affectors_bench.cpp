@@ -21,6 +21,7 @@
 #include "projectiles/area_affector.h"
 #include "projectiles/periodic_area_affector.h"
 #include "support/allocation_counter.h"
+#include "support/bench_game.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
@@ -34,27 +35,7 @@ namespace {
 using namespace Torvane;
 using Engine::Vector3;
 
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
-
-class NoSkill : public Skills::Skill {
-public:
-    void Execute() override {}
-};
-
 class BenchUnit : public Unit {};
-
-class BenchState : public Core::State::AppState {
-public:
-    const char* Name() const override { return "BenchState"; }
-};
 
 struct Battlefield {
     Config::BaseUnitConfig config;
@@ -62,12 +43,8 @@ struct Battlefield {
 
     Battlefield() {
         Engine::Debug::SetEcho(false);
-        Engine::Engine::Reset();
-        Core::Pool::I().Clear();
-        Core::EventsBus::EventBusController::I().Clear();
-        Core::State::AppStateController::ResetInstance();
-        Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<BenchState>());
+        Bench::ResetGame();
+        Bench::EnterState();
         Engine::World::CreateGameObject("UnitManager").AddComponent<UnitManager>();
         config.stats = {Stat(1e9f, Data::StatType::Health), Stat(1e9f, Data::StatType::MaxHealth),
                         Stat(3, Data::StatType::Speed),      Stat(1, Data::StatType::AttackDelay),
@@ -88,8 +65,8 @@ struct Battlefield {
             auto& damageable = root.AddComponent<DamageableUnit>();
             unit.stats = &stats;
             unit.collider = &collider;
-            unit.agent = &root.AddComponent<StillAgent>();
-            unit.attackSkill = &root.AddComponent<NoSkill>();
+            unit.agent = &root.AddComponent<Bench::StillAgent>();
+            unit.attackSkill = &root.AddComponent<Bench::IdleSkill>();
             damageable.unit = &unit;
             damageable.unitStats = &stats;
         });

@@ -23,7 +23,8 @@
 #include "player/spell.h"
 #include "player/spells_holder.h"
 #include "player/user_controller.h"
-#include "support/allocation_counter.h"
+#include "support/bench_game.h"
+#include "support/frame_allocations.h"
 #include "ui/game_timer_label.h"
 #include "ui/popup_manager.h"
 #include "ui/spells_panel.h"
@@ -34,29 +35,16 @@ using namespace Torvane;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-struct BattleState : Core::State::AppState {
-    const char* Name() const override { return "BattleState"; }
-};
-
 class BenchSpell : public Spells::Spell {
 public:
     explicit BenchSpell(Data::SpellType type) : Spells::Spell(type) {}
     bool TryCast(Engine::Vector3, Torvane::Team) override { return true; }
 };
 
-void Reset() {
-    Engine::Engine::Reset();
-    Core::Pool::I().Clear();
-    Core::EventsBus::EventBusController::I().Clear();
-    Core::State::AppStateController::ResetInstance();
-}
-
 void BM_BattleHudFrames(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
-    Reset();
-    auto& controller =
-        Engine::World::CreateGameObject("AppStateController").AddComponent<Core::State::AppStateController>();
-    controller.ChangeState(std::make_unique<BattleState>());
+    Bench::ResetGame();
+    Bench::EnterState("BattleState");
 
     Engine::GameObject& holderObject = Engine::World::CreateGameObject("SpellsHolder");
     std::vector<BenchSpell*> spells;
@@ -102,12 +90,8 @@ void BM_BattleHudFrames(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) runFrame();
 
-    const std::size_t before = Bench::HeapAllocations();
-    for (auto _ : state) runFrame();
-    const std::size_t allocations = Bench::HeapAllocations() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    Reset();
+    Bench::MeasureFrames(state, runFrame);
+    Bench::ResetGame();
 }
 BENCHMARK(BM_BattleHudFrames);
 

@@ -25,7 +25,8 @@
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
-#include "support/allocation_counter.h"
+#include "support/bench_game.h"
+#include "support/frame_allocations.h"
 #include "ui/building_upgrade_panel.h"
 #include "ui/game_ui_behavior.h"
 
@@ -34,10 +35,6 @@ namespace {
 using namespace Torvane;
 
 constexpr float kDt = 1.0f / 60.0f;
-
-struct BattleState : Core::State::AppState {
-    const char* Name() const override { return "BattleState"; }
-};
 
 std::unique_ptr<Config::BaseBuildingConfig> MakeBuilding(const char* name, Config::BuildingType type, int cost) {
     auto config = std::make_unique<Config::BaseBuildingConfig>();
@@ -48,24 +45,15 @@ std::unique_ptr<Config::BaseBuildingConfig> MakeBuilding(const char* name, Confi
     return config;
 }
 
-void Reset() {
-    Engine::Engine::Reset();
-    Core::Pool::I().Clear();
-    Core::EventsBus::EventBusController::I().Clear();
-    Core::State::AppStateController::ResetInstance();
-}
-
 void BM_BattleUIFrames(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     // The user's progress is stored: keep it out of the real data folder.
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "torvane_battle_ui_bench";
     std::filesystem::remove_all(data);
     Engine::Application::SetPersistentDataPath(data.string());
-    Reset();
+    Bench::ResetGame();
 
-    auto& controller =
-        Engine::World::CreateGameObject("AppStateController").AddComponent<Core::State::AppStateController>();
-    controller.ChangeState(std::make_unique<BattleState>());
+    auto& controller = Bench::EnterState("BattleState");
     Warleaders::UserProgressController progress;
     progress.Innitialize(Warleaders::WarleadersConfigLoader::LoadShipped());
     controller.GlobalManagerHolder().AddManager(&progress);
@@ -99,12 +87,8 @@ void BM_BattleUIFrames(benchmark::State& state) {
     gold.MakeGoldChange(-gold.UserGoldAmount(), Team::Team1);
     for (int i = 0; i < 120; ++i) runFrame();
 
-    const std::size_t before = Bench::HeapAllocations();
-    for (auto _ : state) runFrame();
-    const std::size_t allocations = Bench::HeapAllocations() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    Reset();
+    Bench::MeasureFrames(state, runFrame);
+    Bench::ResetGame();
     Engine::PlayerPrefs::Close();
     std::filesystem::remove_all(data);
 }

@@ -21,7 +21,7 @@
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/world.h"
-#include "support/allocation_counter.h"
+#include "support/frame_allocations.h"
 #include "units/unit_spawn.h"
 
 namespace {
@@ -85,11 +85,7 @@ void BM_StandingBuildingsFrame(benchmark::State& state) {
                                                    static_cast<float>(i / 32) * 3.0f}));
     for (int i = 0; i < 30; ++i) Engine::Engine::Frame(1.0f / 60.0f);  // starts, first units, warm-up
 
-    const std::size_t before = Bench::HeapAllocations();
-    for (auto _ : state) Engine::Engine::Frame(1.0f / 60.0f);
-    const std::size_t allocations = Bench::HeapAllocations() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    Bench::MeasureFrames(state, [] { Engine::Engine::Frame(1.0f / 60.0f); });
     state.SetComplexityN(count);
     Engine::Engine::Reset();
     Core::EventsBus::EventBusController::I().Clear();

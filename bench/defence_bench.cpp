@@ -36,6 +36,7 @@
 #include "projectiles/hammer_effect_lvl1.h"
 #include "projectiles/arrow_projectile.h"
 #include "support/allocation_counter.h"
+#include "support/bench_game.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
@@ -47,26 +48,6 @@ namespace {
 
 using namespace Torvane;
 using Data::StatType;
-
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Engine::Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
-
-class IdleSkill : public Skills::Skill {
-public:
-    void Execute() override {}
-};
-
-class BenchState : public Core::State::AppState {
-public:
-    const char* Name() const override { return "DefenceBenchState"; }
-};
 
 std::shared_ptr<const Engine::AnimatorController> StrikeAnimations() {
     auto c = std::make_shared<Engine::AnimatorController>("BenchHammerTower");
@@ -89,13 +70,9 @@ struct Battlefield {
 
     Battlefield() {
         Engine::Debug::SetEcho(false);
-        Engine::Engine::Reset();
-        Core::Pool::I().Clear();
-        Core::EventsBus::EventBusController::I().Clear();
-        Core::State::AppStateController::ResetInstance();
+        Bench::ResetGame();
         Engine::PrefabRegistry::Clear();
-        Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<BenchState>());
+        Bench::EnterState("DefenceBenchState");
         Engine::World::CreateGameObject("Units").AddComponent<UnitManager>();
 
         Engine::PrefabRegistry::Register(Engine::Prefab(
@@ -143,10 +120,7 @@ struct Battlefield {
     }
 
     ~Battlefield() {
-        Engine::Engine::Reset();
-        Core::Pool::I().Clear();
-        Core::EventsBus::EventBusController::I().Clear();
-        Core::State::AppStateController::ResetInstance();
+        Bench::ResetGame();
         Engine::PrefabRegistry::Clear();
     }
 
@@ -195,8 +169,8 @@ struct Battlefield {
             body.unitStats = &table;
             body.unit = unit;
             unit->stats = &table;
-            unit->agent = &root.AddComponent<StillAgent>();
-            unit->attackSkill = &root.AddComponent<IdleSkill>();
+            unit->agent = &root.AddComponent<Bench::StillAgent>();
+            unit->attackSkill = &root.AddComponent<Bench::IdleSkill>();
         }));
         unit->transform().SetPosition(position);
         unit->Init(enemy, Team::Team2);

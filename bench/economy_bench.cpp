@@ -19,7 +19,7 @@
 #include "player/player_controller.h"
 #include "player/player_stats.h"
 #include "progression/warleader_stats.h"
-#include "support/allocation_counter.h"
+#include "support/frame_allocations.h"
 
 namespace {
 
@@ -86,11 +86,7 @@ void BM_EconomyFrames(benchmark::State& state) {
     };
     for (int i = 0; i < 3 * kFramesPerTick; ++i) runFrame();  // warm-up: labels created and pooled
 
-    const std::size_t before = Bench::HeapAllocations();
-    for (auto _ : state) runFrame();
-    const std::size_t allocations = Bench::HeapAllocations() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    Bench::MeasureFrames(state, runFrame);
     benchmark::DoNotOptimize(listener.last);
     Engine::Engine::Reset();
     Core::Pool::I().Clear();

@@ -21,6 +21,7 @@
 #include "engine/world.h"
 #include "projectiles/projectile.h"
 #include "support/allocation_counter.h"
+#include "support/bench_game.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/melee_attack_skill.h"
@@ -48,34 +49,15 @@ private:
 
 class BenchShotConfig : public ProjectileConfigOf<BenchShot, SetUp::Always> {};
 
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Engine::Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
-
-class BenchState : public Core::State::AppState {
-public:
-    const char* Name() const override { return "BenchState"; }
-};
-
 struct Arena {
     Config::BaseUnitConfig config;
     UnitManager* registry = nullptr;
 
     Arena() {
         Engine::Debug::SetEcho(false);
-        Engine::Engine::Reset();
-        Core::Pool::I().Clear();
-        Core::EventsBus::EventBusController::I().Clear();
-        Core::State::AppStateController::ResetInstance();
+        Bench::ResetGame();
         Engine::PrefabRegistry::Clear();
-        Engine::World::CreateGameObject("AppState").AddComponent<Core::State::AppStateController>();
-        Core::State::AppStateController::I()->ChangeState(std::make_unique<BenchState>());
+        Bench::EnterState();
         registry = &Engine::World::CreateGameObject("Units").AddComponent<UnitManager>();
         // Huge health: the crowd must stand through every iteration.
         config.stats = {Stat(1e30f, StatType::Health), Stat(1e30f, StatType::MaxHealth), Stat(10, StatType::Damage),
@@ -83,10 +65,7 @@ struct Arena {
                         Stat(0.5f, StatType::SpleshDamage), Stat(4, StatType::SpleshRadius)};
     }
     ~Arena() {
-        Engine::Engine::Reset();
-        Core::Pool::I().Clear();
-        Core::EventsBus::EventBusController::I().Clear();
-        Core::State::AppStateController::ResetInstance();
+        Bench::ResetGame();
         Engine::PrefabRegistry::Clear();
     }
 
@@ -102,7 +81,7 @@ struct Arena {
             body.unitStats = &table;
             body.unit = unit;
             unit->stats = &table;
-            unit->agent = &root.AddComponent<StillAgent>();
+            unit->agent = &root.AddComponent<Bench::StillAgent>();
             skill = &root.AddComponent<TSkill>();
             unit->attackSkill = skill;
         }));

@@ -17,6 +17,7 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "support/allocation_counter.h"
+#include "support/bench_game.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
@@ -29,21 +30,6 @@ namespace {
 
 using namespace Torvane;
 using Engine::Vector3;
-
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
-
-class NoSkill : public Skills::Skill {
-public:
-    void Execute() override {}
-};
 
 class BenchUnit : public Unit {};
 
@@ -82,8 +68,8 @@ struct Battlefield {
             auto& unit = root.AddComponent<BenchUnit>();
             auto& damageable = root.AddComponent<DamageableUnit>();
             unit.stats = &stats;
-            unit.agent = &root.AddComponent<StillAgent>();
-            unit.attackSkill = &root.AddComponent<NoSkill>();
+            unit.agent = &root.AddComponent<Bench::StillAgent>();
+            unit.attackSkill = &root.AddComponent<Bench::IdleSkill>();
             damageable.unit = &unit;
             damageable.unitStats = &stats;
         });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/audio_name.h"
+#include "content/ui_parts.h"
 #include "engine/animator.h"
 #include "engine/canvas.h"
 #include "engine/color.h"
@@ -28,6 +29,7 @@ using Engine::Sprite;
 using Engine::SpriteShape;
 using Engine::Text;
 using Engine::Vector2;
+using namespace UiParts;
 
 constexpr const char* kLightSprite = "AwardsLight";
 constexpr const char* kVictorySprite = "AwardsVictory";
@@ -36,56 +38,8 @@ constexpr const char* kNewLevelSprite = "AwardsNewLevel";
 constexpr const char* kBarBackSprite = "AwardsProgressBack";
 constexpr const char* kBarFillSprite = "AwardsProgressFill";
 
-void Register(Sprite sprite) {
-    if (!Engine::SpriteRegistry::Contains(sprite.name)) Engine::SpriteRegistry::Register(std::move(sprite));
-}
-
 Sprite Badge(std::string name, SpriteShape shape, Color fill, std::string glyph, Vector2 size = {128.0f, 128.0f}) {
-    Sprite s;
-    s.name = std::move(name);
-    s.shape = shape;
-    s.fill = fill;
-    s.outline = Color(1.0f, 1.0f, 1.0f, 0.9f);
-    s.glyph = std::move(glyph);
-    s.glyphColor = Color::white();
-    s.size = size;
-    return s;
-}
-
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject& child = Engine::World::CreateGameObject(name);
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->sizeDelta = size;
-    rect->anchoredPosition = offset;
-    return *rect;
-}
-
-Image& AddImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size,
-                Vector2 offset = {}) {
-    GameObject& object = Child(parent, name);
-    Image& image = object.AddComponent<Image>();
-    image.sprite = Engine::SpriteRegistry::Find(sprite);
-    image.raycastTarget = false;
-    Place(object, anchor, size, offset);
-    return image;
-}
-
-Text& AddLabel(GameObject& parent, const char* name, int fontSize, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
-    GameObject& object = Child(parent, name);
-    Text& label = object.AddComponent<Text>();
-    label.fontSize = fontSize;
-    label.alignment = Engine::TextAnchor::MiddleCenter;
-    label.color = Color::white();
-    label.raycastTarget = false;
-    Place(object, anchor, size, offset);
-    return label;
+    return MakeSprite(std::move(name), shape, fill, Color(1.0f, 1.0f, 1.0f, 0.9f), std::move(glyph), size);
 }
 
 void Build(GameObject& root, const std::shared_ptr<const Awards::AwardsViewConfig>& config) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ui_parts.h"
 #include "data/spell_asset.h"
 #include "data/spell_type.h"
 #include "engine/button.h"
@@ -43,10 +44,10 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Image;
 using Engine::RectTransform;
-using Engine::Sprite;
 using Engine::SpriteShape;
 using Engine::Text;
 using Engine::Vector2;
+using namespace UiParts;
 
 constexpr const char* kSpellFrameSprite = "Hud/SpellFrame";
 constexpr const char* kSpellRingSprite = "Hud/SpellRecharge";
@@ -70,62 +71,9 @@ constexpr Color kManaColor{0.3f, 0.55f, 1.0f, 1.0f};
 constexpr Color kWinColor{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr Color kLossColor{0.85f, 0.25f, 0.2f, 1.0f};
 
-void AddSprite(Sprite sprite) {
-    if (!Engine::SpriteRegistry::Contains(sprite.name)) Engine::SpriteRegistry::Register(std::move(sprite));
-}
-
-Sprite Make(std::string name, SpriteShape shape, Color fill, Color outline, std::string glyph, Vector2 size) {
-    Sprite s;
-    s.name = std::move(name);
-    s.shape = shape;
-    s.fill = fill;
-    s.outline = outline;
-    s.glyph = std::move(glyph);
-    s.glyphColor = Color::white();
-    s.size = size;
-    return s;
-}
-
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject& child = Engine::World::CreateGameObject(name);
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {},
-                     Vector2 pivot = {0.5f, 0.5f}) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->anchoredPosition = offset;
-    return *rect;
-}
-
-Image& AddImage(GameObject& object, const char* sprite, bool raycast) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = Engine::SpriteRegistry::Find(sprite);
-    image.raycastTarget = raycast;
-    return image;
-}
-
-Image& ChildImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size,
-                  Vector2 offset = {}) {
-    GameObject& object = Child(parent, name);
-    Place(object, anchor, size, offset);
-    return AddImage(object, sprite, false);
-}
-
 Text& Label(GameObject& parent, const char* name, const char* text, int fontSize, Vector2 anchor, Vector2 size,
             Vector2 offset = {}) {
-    GameObject& object = Child(parent, name);
-    Place(object, anchor, size, offset);
-    Text& label = object.AddComponent<Text>();
-    label.fontSize = fontSize;
-    label.alignment = Engine::TextAnchor::MiddleCenter;
-    label.color = Color::white();
-    label.raycastTarget = false;
+    Text& label = AddLabel(parent, name, fontSize, anchor, size, offset);
     label.SetText(text);
     return label;
 }
@@ -135,7 +83,7 @@ Engine::Button& TextButton(GameObject& parent, const char* name, const char* cap
                            Vector2 offset = {}) {
     GameObject& object = Child(parent, name);
     Place(object, anchor, size, offset);
-    Image& face = AddImage(object, kButtonSprite, true);
+    Image& face = ImageOn(object, kButtonSprite, true);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.targetGraphic = &face;
     Label(object, "Text", caption, 24, {0.5f, 0.5f}, size);
@@ -143,7 +91,7 @@ Engine::Button& TextButton(GameObject& parent, const char* name, const char* cap
 }
 
 Engine::Button& IconButton(GameObject& object, const char* sprite) {
-    Image& face = AddImage(object, sprite, true);
+    Image& face = ImageOn(object, sprite, true);
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.targetGraphic = &face;
     return button;
@@ -153,15 +101,15 @@ UI::SpellButton& BuildSpellButton(GameObject& row, int index) {
     const std::string name = "SpellButton" + std::to_string(index);
     GameObject& object = Child(row, name.c_str());
     Place(object, {0.0f, 0.5f}, {110.0f, 110.0f}, {55.0f + 120.0f * static_cast<float>(index), 0.0f});
-    Image& frame = AddImage(object, kSpellFrameSprite, true);  // the whole face takes the press
+    Image& frame = ImageOn(object, kSpellFrameSprite, true);  // the whole face takes the press
     Engine::Button& widget = object.AddComponent<Engine::Button>();
     widget.targetGraphic = &frame;
 
-    Image& ring = ChildImage(object, "Cooldown", kSpellRingSprite, {0.5f, 0.5f}, {104.0f, 104.0f});
+    Image& ring = AddImage(object, "Cooldown", kSpellRingSprite, {0.5f, 0.5f}, {104.0f, 104.0f});
     ring.type = Engine::ImageType::Filled;
     ring.fillMethod = Engine::FillMethod::Radial360;
     ring.fillOrigin = 0;
-    Image& icon = ChildImage(object, "Icon", "", {0.5f, 0.5f}, {84.0f, 84.0f});
+    Image& icon = AddImage(object, "Icon", "", {0.5f, 0.5f}, {84.0f, 84.0f});
 
     auto& button = object.AddComponent<UI::SpellButton>();
     button.cooldownImage = &ring;
@@ -173,10 +121,10 @@ void BuildCanvasContent(GameObject& root, const char* title, Color titleColor, b
     RectTransform& rect = root.AddComponent<RectTransform>();
     rect.StretchToParent();
     auto& canvas = root.AddComponent<Engine::Canvas>();
-    ChildImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {4000.0f, 4000.0f}).raycastTarget = true;
+    AddImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {4000.0f, 4000.0f}).raycastTarget = true;
     GameObject& panel = Child(root, "Panel");
     Place(panel, {0.5f, 0.5f}, {560.0f, 380.0f});
-    AddImage(panel, kPanelSprite, true);
+    ImageOn(panel, kPanelSprite, true);
     Text& heading = Label(panel, "Title", title, 48, {0.5f, 1.0f}, {520.0f, 70.0f}, {0.0f, -50.0f});
     heading.color = titleColor;
 
@@ -226,30 +174,38 @@ Engine::Button* FindButton(GameObject& root, const char* name) {
 }  // namespace
 
 void BattleHudPrefab::RegisterSprites() {
-    AddSprite(Make(kSpellFrameSprite, SpriteShape::Circle, {0.12f, 0.14f, 0.22f, 0.95f}, kEdge, {}, {110.0f, 110.0f}));
-    AddSprite(Make(kSpellRingSprite, SpriteShape::Circle, kManaColor, Color::clear(), {}, {104.0f, 104.0f}));
-    AddSprite(Make(kPauseSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "II", {64.0f, 64.0f}));
-    AddSprite(Make(kContinueSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, ">", {64.0f, 64.0f}));
-    AddSprite(Make(kPauseScreenSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.45f}, Color::clear(), {},
-                  {64.0f, 64.0f}));
-    AddSprite(Make(kQuitSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "X", {64.0f, 64.0f}));
-    AddSprite(Make(kMenuSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "=", {64.0f, 64.0f}));
-    AddSprite(Make(kPanelSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {400.0f, 240.0f}));
-    AddSprite(Make(kButtonSprite, SpriteShape::RoundedRectangle, {0.22f, 0.3f, 0.48f, 1.0f}, kEdge, {},
-                  {200.0f, 70.0f}));
-    AddSprite(Make(kWavesBarSprite, SpriteShape::RoundedRectangle, kLossColor, Color::clear(), {}, {400.0f, 20.0f}));
-    AddSprite(Make(kWavesBackSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, kEdge, {},
-                  {408.0f, 28.0f}));
-    AddSprite(Make(kWavesIconSprite, SpriteShape::Diamond, kLossColor, Color::white(), "!", {40.0f, 40.0f}));
-    AddSprite(Make(kTimerBackSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {160.0f, 56.0f}));
-    AddSprite(Make(kTimerMarkSprite, SpriteShape::Circle, kWinColor, Color::white(), "T", {56.0f, 56.0f}));
-    AddSprite(Make(kShadeSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.6f}, Color::clear(), {}, {64.0f, 64.0f}));
+    UiParts::Register(
+        MakeSprite(kSpellFrameSprite, SpriteShape::Circle, {0.12f, 0.14f, 0.22f, 0.95f}, kEdge, {}, {110.0f, 110.0f}));
+    UiParts::Register(
+        MakeSprite(kSpellRingSprite, SpriteShape::Circle, kManaColor, Color::clear(), {}, {104.0f, 104.0f}));
+    UiParts::Register(MakeSprite(kPauseSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "II", {64.0f, 64.0f}));
+    UiParts::Register(
+        MakeSprite(kContinueSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, ">", {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kPauseScreenSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.45f}, Color::clear(),
+                                 {}, {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kQuitSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "X", {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kMenuSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, "=", {64.0f, 64.0f}));
+    UiParts::Register(MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {400.0f, 240.0f}));
+    UiParts::Register(MakeSprite(kButtonSprite, SpriteShape::RoundedRectangle, {0.22f, 0.3f, 0.48f, 1.0f}, kEdge, {},
+                                 {200.0f, 70.0f}));
+    UiParts::Register(
+        MakeSprite(kWavesBarSprite, SpriteShape::RoundedRectangle, kLossColor, Color::clear(), {}, {400.0f, 20.0f}));
+    UiParts::Register(MakeSprite(kWavesBackSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, kEdge, {},
+                                 {408.0f, 28.0f}));
+    UiParts::Register(
+        MakeSprite(kWavesIconSprite, SpriteShape::Diamond, kLossColor, Color::white(), "!", {40.0f, 40.0f}));
+    UiParts::Register(
+        MakeSprite(kTimerBackSprite, SpriteShape::RoundedRectangle, kPanelFill, kEdge, {}, {160.0f, 56.0f}));
+    UiParts::Register(
+        MakeSprite(kTimerMarkSprite, SpriteShape::Circle, kWinColor, Color::white(), "T", {56.0f, 56.0f}));
+    UiParts::Register(
+        MakeSprite(kShadeSprite, SpriteShape::Rectangle, {0.0f, 0.0f, 0.0f, 0.6f}, Color::clear(), {}, {64.0f, 64.0f}));
     for (auto type : {Data::SpellType::Arrows, Data::SpellType::Meteor, Data::SpellType::Ice,
                       Data::SpellType::Lightninging, Data::SpellType::Coruption, Data::SpellType::Defense}) {
         const std::string name =
             std::string(UI::SpellSpresenter::kShapeSpritePrefix) +
             std::string(Engine::XmlSerializer::EnumName(type).value_or(""));
-        AddSprite(Make(name, SpriteShape::Star, Color::clear(), Color::white(), {}, {64.0f, 64.0f}));
+        UiParts::Register(MakeSprite(name, SpriteShape::Star, Color::clear(), Color::white(), {}, {64.0f, 64.0f}));
     }
 }
 
@@ -262,7 +218,7 @@ void BattleHudPrefab::RegisterSpellSprites(const std::vector<SpellAsset>& spells
         std::string glyph;
         for (std::size_t i = 5; i < spell.Icon.size(); ++i)
             if (spell.Icon[i] >= 'A' && spell.Icon[i] <= 'Z') glyph += spell.Icon[i];
-        AddSprite(Make(spell.Icon, SpriteShape::Circle, fill, Color::white(), glyph, {84.0f, 84.0f}));
+        UiParts::Register(MakeSprite(spell.Icon, SpriteShape::Circle, fill, Color::white(), glyph, {84.0f, 84.0f}));
     }
 }
 
@@ -276,7 +232,7 @@ void BattleHudPrefab::BuildSpellsPanel(GameObject& root) {
 void BattleHudPrefab::BuildTimerLabel(GameObject& root) {
     RegisterSprites();
     Place(root, {0.5f, 1.0f}, {160.0f, 56.0f}, {0.0f, -40.0f});
-    AddImage(root, kTimerBackSprite, false);
+    ImageOn(root, kTimerBackSprite, false);
     Text& text = Label(root, "Text", "", 36, {0.5f, 0.5f}, {160.0f, 56.0f});
     auto& label = root.AddComponent<UI::GameTimerLabel>();
     label.text = &text;
@@ -287,15 +243,15 @@ void BattleHudPrefab::BuildWavesLabel(GameObject& root) {
     RegisterSprites();
     Place(root, {0.5f, 1.0f}, {420.0f, 80.0f}, {0.0f, -50.0f});
     Text& text = Label(root, "Text", "", 28, {0.5f, 1.0f}, {420.0f, 36.0f}, {0.0f, -18.0f});
-    ChildImage(root, "BarBack", kWavesBackSprite, {0.5f, 0.0f}, {408.0f, 28.0f}, {0.0f, 20.0f});
+    AddImage(root, "BarBack", kWavesBackSprite, {0.5f, 0.0f}, {408.0f, 28.0f}, {0.0f, 20.0f});
     GameObject& barObject = Child(root, "Bar");
     Place(barObject, {0.5f, 0.0f}, {400.0f, 20.0f}, {0.0f, 20.0f});
-    Image& bar = AddImage(barObject, kWavesBarSprite, false);
+    Image& bar = ImageOn(barObject, kWavesBarSprite, false);
     bar.type = Engine::ImageType::Filled;
     bar.fillMethod = Engine::FillMethod::Horizontal;
     bar.SetFillAmount(0.0f);
     // The icon rides along the bar from its left end.
-    Image& icon = ChildImage(barObject, "WaveIcon", kWavesIconSprite, {0.0f, 0.5f}, {40.0f, 40.0f});
+    Image& icon = AddImage(barObject, "WaveIcon", kWavesIconSprite, {0.0f, 0.5f}, {40.0f, 40.0f});
     auto& presenter = root.AddComponent<UI::WavesPresenter>();
     presenter.wavesProgressImage = &bar;
     presenter.wavesIcon = &icon;
@@ -306,8 +262,8 @@ void BattleHudPrefab::BuildCornerPanel(GameObject& root) {
     RegisterSprites();
     Place(root, {1.0f, 0.0f}, {360.0f, 150.0f}, {-16.0f, 150.0f}, {1.0f, 0.0f});
     auto& canvas = root.AddComponent<Engine::Canvas>();
-    AddImage(root, kPanelSprite, true);
-    Image& icon = ChildImage(root, "BuildingIcon", "", {0.0f, 0.5f}, {96.0f, 96.0f}, {64.0f, 0.0f});
+    ImageOn(root, kPanelSprite, true);
+    Image& icon = AddImage(root, "BuildingIcon", "", {0.0f, 0.5f}, {96.0f, 96.0f}, {64.0f, 0.0f});
     Text& name = Label(root, "BuildingName", "", 24, {0.5f, 1.0f}, {220.0f, 32.0f}, {50.0f, -26.0f});
     Text& level = Label(root, "Level", "", 22, {0.5f, 0.5f}, {220.0f, 30.0f}, {50.0f, 4.0f});
     Engine::Button& upgrade = TextButton(root, "UpgradeButton", "", {0.5f, 0.0f}, {200.0f, 44.0f}, {50.0f, 30.0f});
@@ -326,13 +282,13 @@ void BattleHudPrefab::BuildPauseButton(GameObject& root) {
     Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-48.0f, -110.0f});
     // Drawn before the button and covering the screen: while paused, taps reach only the
     // pieces drawn over it.
-    Image& screen = ChildImage(root, "PauseScreen", kPauseScreenSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f});
+    Image& screen = AddImage(root, "PauseScreen", kPauseScreenSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f});
     screen.raycastTarget = true;
     screen.SetEnabled(false);
     GameObject& face = Child(root, "Face");
     Place(face, {0.5f, 0.5f}, {64.0f, 64.0f});
     Engine::Button& button = IconButton(face, kPauseSprite);
-    Image& continueImage = ChildImage(face, "Continue", kContinueSprite, {0.5f, 0.5f}, {64.0f, 64.0f});
+    Image& continueImage = AddImage(face, "Continue", kContinueSprite, {0.5f, 0.5f}, {64.0f, 64.0f});
     continueImage.raycastTarget = true;  // while paused it is the face that takes the press
     continueImage.SetEnabled(false);
     auto& pause = root.AddComponent<GameUI::PauseButton>();
@@ -360,10 +316,10 @@ void BattleHudPrefab::BuildExitPopup(GameObject& root) {
     RegisterSprites();
     RectTransform& rect = root.AddComponent<RectTransform>();
     rect.StretchToParent();
-    ChildImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f}).raycastTarget = true;
+    AddImage(root, "Shade", kShadeSprite, {0.5f, 0.5f}, {8000.0f, 8000.0f}).raycastTarget = true;
     GameObject& panel = Child(root, "Panel");
     Place(panel, {0.5f, 0.5f}, {480.0f, 240.0f});
-    AddImage(panel, kPanelSprite, true);
+    ImageOn(panel, kPanelSprite, true);
     Label(panel, "Text", kExitText, 32, {0.5f, 1.0f}, {440.0f, 60.0f}, {0.0f, -60.0f});
     auto& popup = root.AddComponent<UI::GameExitPopup>();
     popup.exitButton = &TextButton(panel, "ExitButton", "Exit", {0.5f, 0.0f}, {180.0f, 64.0f}, {-110.0f, 60.0f});
@@ -399,11 +355,11 @@ void BattleHudPrefab::BuildEndGameScreen(GameObject& root) {
     screen.winCanvas = winObject.GetComponent<WinCanvas>();
     screen.lossCanvas = lossObject.GetComponent<LossCanvas>();
 
-    Image& winMark = ChildImage(winObject, "TimerEndWin", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f},
-                                {230.0f, 150.0f});
+    Image& winMark =
+        AddImage(winObject, "TimerEndWin", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f}, {230.0f, 150.0f});
     winMark.gameObject().SetActive(false);
-    Image& lossMark = ChildImage(lossObject, "TimerEndLose", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f},
-                                 {230.0f, 150.0f});
+    Image& lossMark =
+        AddImage(lossObject, "TimerEndLose", kTimerMarkSprite, {0.5f, 0.5f}, {56.0f, 56.0f}, {230.0f, 150.0f});
     lossMark.gameObject().SetActive(false);
     screen.timerEndWinLabel = &winMark;
     screen.timerEndLoseLabel = &lossMark;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ui_parts.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "engine/button.h"
@@ -37,10 +38,9 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Image;
 using Engine::RectTransform;
-using Engine::Sprite;
 using Engine::SpriteShape;
 using Engine::Text;
-using Engine::Vector2;
+using namespace UiParts;
 
 constexpr const char* kButtonFrameSprite = "BattleUI/BuildButton";
 constexpr const char* kPriceFrameSprite = "BattleUI/PriceFrame";
@@ -62,62 +62,6 @@ constexpr const char* kCrownOffSprite = "BattleUI/CrownOff";
 constexpr Color kKingdomColor{0.26f, 0.45f, 0.85f, 1.0f};
 constexpr Color kImmortalsColor{0.35f, 0.7f, 0.42f, 1.0f};
 constexpr Color kGoldColor{1.0f, 0.8f, 0.2f, 1.0f};
-
-void Register(Sprite sprite) {
-    if (!Engine::SpriteRegistry::Contains(sprite.name)) Engine::SpriteRegistry::Register(std::move(sprite));
-}
-
-Sprite Make(std::string name, SpriteShape shape, Color fill, Color outline, std::string glyph = {},
-            Vector2 size = {64.0f, 64.0f}, Color glyphColor = Color::white()) {
-    Sprite s;
-    s.name = std::move(name);
-    s.shape = shape;
-    s.fill = fill;
-    s.outline = outline;
-    s.glyph = std::move(glyph);
-    s.glyphColor = glyphColor;
-    s.size = size;
-    return s;
-}
-
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject& child = Engine::World::CreateGameObject(name);
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {},
-                     Vector2 pivot = {0.5f, 0.5f}) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->SetAnchors(anchor);
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->anchoredPosition = offset;
-    return *rect;
-}
-
-Image& AddImage(GameObject& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 size,
-                Vector2 offset = {}, bool raycast = false) {
-    GameObject& object = Child(parent, name);
-    Image& image = object.AddComponent<Image>();
-    image.sprite = Engine::SpriteRegistry::Find(sprite);
-    image.raycastTarget = raycast;
-    Place(object, anchor, size, offset);
-    return image;
-}
-
-Text& AddLabel(GameObject& parent, const char* name, int fontSize, Vector2 anchor, Vector2 size, Vector2 offset = {},
-               Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    GameObject& object = Child(parent, name);
-    Text& label = object.AddComponent<Text>();
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.color = Color::white();
-    label.raycastTarget = false;
-    Place(object, anchor, size, offset);
-    return label;
-}
 
 // "Icon/Building/GryphonAviary/2/Immortals" reads "GA2": the type's capitals and the level.
 std::string GlyphOf(std::string_view spriteName) {
@@ -146,11 +90,11 @@ void RegisterBuildingSprite(const std::string& name, Color color) {
     const bool immortals = name.find("Immortals") != std::string::npos;
     const Color fill = immortals ? kImmortalsColor : color;
     if (name.rfind("Frame/", 0) == 0) {
-        Register(Make(name, SpriteShape::RoundedRectangle, Color(fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, 0.9f),
-                      fill, {}, {150.0f, 160.0f}));
+        Register(MakeSprite(name, SpriteShape::RoundedRectangle,
+                            Color(fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, 0.9f), fill, {}, {150.0f, 160.0f}));
         return;
     }
-    Register(Make(name, SpriteShape::RoundedRectangle, fill, Color::white(), GlyphOf(name), {96.0f, 96.0f}));
+    Register(MakeSprite(name, SpriteShape::RoundedRectangle, fill, Color::white(), GlyphOf(name), {96.0f, 96.0f}));
 }
 
 void RegisterNodeSprites(const Config::BuildingUpgradeNode& node, Color color) {
@@ -312,32 +256,36 @@ void Build(GameObject& root, const BattleUIPrefab::Options& options) {
 
 void BattleUIPrefab::RegisterSprites() {
     const Color edge(1.0f, 1.0f, 1.0f, 0.85f);
-    Register(Make(kButtonFrameSprite, SpriteShape::RoundedRectangle, {0.16f, 0.19f, 0.27f, 0.92f}, edge, {},
-                  {150.0f, 160.0f}));
-    Register(Make(kPriceFrameSprite, SpriteShape::RoundedRectangle, {0.1f, 0.1f, 0.12f, 0.9f}, kGoldColor, {},
-                  {110.0f, 30.0f}));
-    Register(Make(kGoldSprite, SpriteShape::Circle, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, "$", {48.0f, 48.0f},
-                  {0.45f, 0.3f, 0.05f, 1.0f}));
-    Register(Make(kManaFillSprite, SpriteShape::RoundedRectangle, {0.3f, 0.55f, 1.0f, 1.0f}, Color::clear(), {},
-                  {252.0f, 20.0f}));
-    Register(Make(kManaFillEmptySprite, SpriteShape::RoundedRectangle, {0.9f, 0.2f, 0.15f, 1.0f}, Color::clear(), {},
-                  {252.0f, 20.0f}));
-    Register(Make(kManaBaseSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, edge, {},
-                  {260.0f, 28.0f}));
-    Register(Make(kManaBaseEmptySprite, SpriteShape::RoundedRectangle, {0.3f, 0.06f, 0.05f, 0.9f},
-                  {1.0f, 0.3f, 0.2f, 1.0f}, {}, {260.0f, 28.0f}));
-    Register(Make(kLimitSprite, SpriteShape::Rectangle, {0.55f, 0.45f, 0.35f, 1.0f}, edge, "#", {40.0f, 40.0f}));
-    Register(Make(kPanelSprite, SpriteShape::RoundedRectangle, {0.1f, 0.12f, 0.18f, 0.9f}, edge, {}, {560.0f, 190.0f}));
-    Register(Make(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
-    Register(Make(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {}, {32.0f, 32.0f}));
-    Register(Make(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L", {56.0f, 56.0f}));
-    Register(Make(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
-                  {90.0f, 90.0f}));
-    Register(Make(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
-                  {600.0f, 60.0f}));
-    Register(Make(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));
-    Register(Make(kCrownOffSprite, SpriteShape::Star, {0.3f, 0.3f, 0.32f, 1.0f}, {0.15f, 0.15f, 0.15f, 1.0f}, {},
-                  {24.0f, 24.0f}));
+    Register(MakeSprite(kButtonFrameSprite, SpriteShape::RoundedRectangle, {0.16f, 0.19f, 0.27f, 0.92f}, edge, {},
+                        {150.0f, 160.0f}));
+    Register(MakeSprite(kPriceFrameSprite, SpriteShape::RoundedRectangle, {0.1f, 0.1f, 0.12f, 0.9f}, kGoldColor, {},
+                        {110.0f, 30.0f}));
+    Register(MakeSprite(kGoldSprite, SpriteShape::Circle, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, "$", {48.0f, 48.0f},
+                        {0.45f, 0.3f, 0.05f, 1.0f}));
+    Register(MakeSprite(kManaFillSprite, SpriteShape::RoundedRectangle, {0.3f, 0.55f, 1.0f, 1.0f}, Color::clear(), {},
+                        {252.0f, 20.0f}));
+    Register(MakeSprite(kManaFillEmptySprite, SpriteShape::RoundedRectangle, {0.9f, 0.2f, 0.15f, 1.0f}, Color::clear(),
+                        {}, {252.0f, 20.0f}));
+    Register(MakeSprite(kManaBaseSprite, SpriteShape::RoundedRectangle, {0.08f, 0.1f, 0.2f, 0.9f}, edge, {},
+                        {260.0f, 28.0f}));
+    Register(MakeSprite(kManaBaseEmptySprite, SpriteShape::RoundedRectangle, {0.3f, 0.06f, 0.05f, 0.9f},
+                        {1.0f, 0.3f, 0.2f, 1.0f}, {}, {260.0f, 28.0f}));
+    Register(MakeSprite(kLimitSprite, SpriteShape::Rectangle, {0.55f, 0.45f, 0.35f, 1.0f}, edge, "#", {40.0f, 40.0f}));
+    Register(MakeSprite(kPanelSprite, SpriteShape::RoundedRectangle, {0.1f, 0.12f, 0.18f, 0.9f}, edge, {},
+                        {560.0f, 190.0f}));
+    Register(
+        MakeSprite(kSlotSprite, SpriteShape::RoundedRectangle, {0.2f, 0.24f, 0.33f, 1.0f}, edge, {}, {120.0f, 150.0f}));
+    Register(MakeSprite(kArrowSprite, SpriteShape::Triangle, {0.35f, 0.9f, 0.35f, 1.0f}, Color::white(), {},
+                        {32.0f, 32.0f}));
+    Register(MakeSprite(kLockSprite, SpriteShape::Circle, {0.25f, 0.25f, 0.28f, 0.95f}, Color::white(), "L",
+                        {56.0f, 56.0f}));
+    Register(MakeSprite(kRemoveSprite, SpriteShape::Circle, {0.75f, 0.18f, 0.15f, 1.0f}, Color::white(), "X",
+                        {90.0f, 90.0f}));
+    Register(MakeSprite(kMessageSprite, SpriteShape::RoundedRectangle, {0.0f, 0.0f, 0.0f, 0.55f}, Color::clear(), {},
+                        {600.0f, 60.0f}));
+    Register(MakeSprite(kCrownOnSprite, SpriteShape::Star, kGoldColor, {0.6f, 0.45f, 0.1f, 1.0f}, {}, {24.0f, 24.0f}));
+    Register(MakeSprite(kCrownOffSprite, SpriteShape::Star, {0.3f, 0.3f, 0.32f, 1.0f}, {0.15f, 0.15f, 0.15f, 1.0f}, {},
+                        {24.0f, 24.0f}));
 }
 
 void BattleUIPrefab::RegisterBuildingSprites(const std::vector<Config::BaseBuildingConfig*>& buildings) {

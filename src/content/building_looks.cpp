@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "content/look_parts.h"
 #include "engine/color.h"
 #include "engine/procedural_mesh.h"
 #include "engine/quaternion.h"
@@ -20,12 +21,14 @@ namespace {
 using Config::BuildingType;
 using Engine::Color;
 using Engine::MeshPart;
-using Engine::ProceduralMesh;
-using Engine::Quaternion;
 using Engine::Vector3;
+using LookParts::Add;
+using LookParts::kNone;
+using LookParts::kTeam;
+using LookParts::Parts;
+using LookParts::RegisterOnce;
+using LookParts::Rot;
 
-// White parts take the team colour; everything else keeps its own.
-constexpr Color kTeam = Color::white();
 constexpr Color kStone{0.74f, 0.72f, 0.68f, 1.0f};
 constexpr Color kDarkStone{0.33f, 0.3f, 0.36f, 1.0f};
 constexpr Color kWood{0.5f, 0.34f, 0.18f, 1.0f};
@@ -39,15 +42,6 @@ constexpr Color kSoulFire{0.45f, 1.0f, 0.55f, 1.0f};
 constexpr Color kEarth{0.42f, 0.3f, 0.18f, 1.0f};
 constexpr Color kSlate{0.4f, 0.44f, 0.5f, 1.0f};
 constexpr Color kPowder{0.2f, 0.2f, 0.2f, 1.0f};
-
-Quaternion Rot(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
-constexpr Quaternion kNone = Quaternion::identity();
-
-using Parts = std::vector<MeshPart>;
-
-void Add(Parts& parts, const char* mesh, Vector3 position, Vector3 scale, Color color, Quaternion rotation = kNone) {
-    parts.push_back({mesh, position, rotation, scale, color});
-}
 
 // What a higher level adds to any building, sized to its site: banners on the front corners
 // from level 2, a gold band and a flag from level 3, rear banners and a spire from level 4,
@@ -358,21 +352,6 @@ Parts Raised(Parts parts, int level) {
     return parts;
 }
 
-void RegisterSplit(const BuildingLooks::Look& names, Parts parts) {
-    if (ProceduralMesh::Find(names.body) && ProceduralMesh::Find(names.team)) return;
-    Parts body, team;
-    for (MeshPart& part : parts) (part.color == kTeam ? team : body).push_back(std::move(part));
-    if (!ProceduralMesh::Find(names.body))
-        ProceduralMesh::Register(names.body, ProceduralMesh::Composite(std::move(body)));
-    if (!ProceduralMesh::Find(names.team))
-        ProceduralMesh::Register(names.team, ProceduralMesh::Composite(std::move(team)));
-}
-
-void RegisterOnce(std::string_view name, Parts parts) {
-    if (!ProceduralMesh::Find(name))
-        ProceduralMesh::Register(std::string(name), ProceduralMesh::Composite(std::move(parts)));
-}
-
 void RegisterShared() {
     RegisterOnce(BuildingLooks::kShadow, {{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.02f, 1.0f}, {0, 0, 0, 1}}});
     // The sun is behind the west: the shadow leans east, and the turned building's leans back.
@@ -418,7 +397,7 @@ BuildingLooks::Look BuildingLooks::Register(BuildingType type, int level) {
         throw std::invalid_argument(fmt::format("BuildingLooks::Register: level {} of {} is outside 1..{}", level,
                                                 EnumText(type), look.maxLevel));
     Look names{MeshName(type, level), TeamMeshName(MeshName(type, level))};
-    RegisterSplit(names, Raised(look.build(level), level));
+    LookParts::RegisterSplit(names.body, names.team, Raised(look.build(level), level));
     if (look.gun) {
         RegisterOnce(GunHandleMeshName(type), GunHandle(type));
         RegisterOnce(GunMeshName(type), Gun(type));
@@ -430,7 +409,7 @@ BuildingLooks::Look BuildingLooks::RegisterCastle(Torvane::Race race) {
     if (race == Torvane::Race::None) throw std::invalid_argument("BuildingLooks::RegisterCastle: race is None");
     const std::string body = CastleMeshName(race);
     Look names{body, TeamMeshName(body)};
-    RegisterSplit(names, Castle(race));
+    LookParts::RegisterSplit(names.body, names.team, Castle(race));
     return names;
 }
 

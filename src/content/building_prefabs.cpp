@@ -147,24 +147,9 @@ Engine::AudioSource& Sound(GameObject& object, std::shared_ptr<const Engine::Aud
 BuildingHealthBar& BuildHealthBar(GameObject& root, float y, float width) {
     GameObject& object = PrefabParts::Child(root, BuildingPrefabs::kHealthBar, {0, y, 0});
     BuildingHealthBar& bar = object.AddComponent<BuildingHealthBar>();
-    Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
-    rect.sizeDelta = {160, 18};
-    const float scale = 0.012f * width;
-    rect.SetLocalScale({scale, scale, scale});
-    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
-    canvas.renderMode = Engine::RenderMode::WorldSpace;
-    auto image = [&](const char* name, Engine::Vector2 size) -> Engine::Image& {
-        GameObject& child = PrefabParts::Child(object, name);
-        Engine::RectTransform& r = child.AddComponent<Engine::RectTransform>();
-        r.sizeDelta = size;
-        return child.AddComponent<Engine::Image>();
-    };
-    image("Back", {160, 18}).color = {0.05f, 0.05f, 0.05f, 0.85f};
-    Engine::Image& fill = image("Fill", {154, 12});
-    fill.type = Engine::ImageType::Filled;
-    fill.fillMethod = Engine::FillMethod::Horizontal;
-    bar.progressBar = &fill;
-    bar.canvas = &canvas;
+    const WorldBar parts = PrefabParts::AddWorldBar(object, {160, 18}, 0.012f * width);
+    bar.progressBar = &parts.fill;
+    bar.canvas = &parts.canvas;
     return bar;
 }
 

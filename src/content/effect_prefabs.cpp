@@ -31,6 +31,8 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+// Fields in order: colour, size, speed, lifetime, rate, burst, radius, duration, loop.
+using Look = ParticleLook;
 
 constexpr const char* kDome = "Mesh/Effect/Dome";
 constexpr const char* kKingdomRubble = "Mesh/DestroyEffect/Kingdom";
@@ -48,52 +50,37 @@ VisualEffect& AddClass(GameObject& root) {
     return root.AddComponent<T>();
 }
 
-ParticleLook Look(Color color, float size, float speed, float lifetime, float rate, int burst, float radius,
-                  float duration, bool loop) {
-    ParticleLook look;
-    look.color = color;
-    look.size = size;
-    look.speed = speed;
-    look.lifetime = lifetime;
-    look.rate = rate;
-    look.burst = burst;
-    look.radius = radius;
-    look.duration = duration;
-    look.loop = loop;
-    return look;
-}
-
 // A fallen soul's blast and a hammer's strike grow with the level.
 ParticleLook Blast(int level) {
     const float s = 1.0f + 0.35f * static_cast<float>(level - 1);
-    return Look({0.75f, 0.3f, 1.0f, 1.0f}, 0.5f * s, 4.0f * s, 0.7f, 0, 20 + 10 * level, 0.3f, 1.0f, false);
+    return Look{{0.75f, 0.3f, 1.0f, 1.0f}, 0.5f * s, 4.0f * s, 0.7f, 0, 20 + 10 * level, 0.3f, 1.0f, false};
 }
 ParticleLook Embers(int level) {
-    return Look({1.0f, 0.45f, 0.1f, 1.0f}, 0.25f, 2.0f, 1.0f, 0, 12 + 6 * level, 0.5f, 1.0f, false);
+    return Look{{1.0f, 0.45f, 0.1f, 1.0f}, 0.25f, 2.0f, 1.0f, 0, 12 + 6 * level, 0.5f, 1.0f, false};
 }
 ParticleLook Strike(int level) {
     const float s = 1.0f + 0.3f * static_cast<float>(level - 1);
-    return Look({0.8f, 0.7f, 0.5f, 1.0f}, 0.45f * s, 3.0f * s, 0.6f, 0, 18 + 8 * level, 0.6f * s, 0.8f, false);
+    return Look{{0.8f, 0.7f, 0.5f, 1.0f}, 0.45f * s, 3.0f * s, 0.6f, 0, 18 + 8 * level, 0.6f * s, 0.8f, false};
 }
 ParticleLook Sparks(int level) {
-    return Look({1.0f, 0.85f, 0.3f, 1.0f}, 0.15f, 5.0f, 0.35f, 0, 10 + 5 * level, 0.2f, 0.8f, false);
+    return Look{{1.0f, 0.85f, 0.3f, 1.0f}, 0.15f, 5.0f, 0.35f, 0, 10 + 5 * level, 0.2f, 0.8f, false};
 }
 
 std::vector<EffectRow> Rows() {
     return {
         {"Vampirism",
-         {Look({0.85f, 0.05f, 0.15f, 1.0f}, 0.25f, 1.2f, 0.6f, 30, 0, 0.5f, 1.0f, true)},
+         {Look{{0.85f, 0.05f, 0.15f, 1.0f}, 0.25f, 1.2f, 0.6f, 30, 0, 0.5f, 1.0f, true}},
          nullptr, AddClass<VampirismEffect>},
         {"ReaperCrit",
-         {Look({0.6f, 1.0f, 0.7f, 1.0f}, 0.3f, 2.5f, 0.4f, 0, 18, 0.2f, 1.0f, false),
-          Look({1.0f, 1.0f, 1.0f, 1.0f}, 0.6f, 0.2f, 0.2f, 0, 2, 0.05f, 1.0f, false)},
+         {Look{{0.6f, 1.0f, 0.7f, 1.0f}, 0.3f, 2.5f, 0.4f, 0, 18, 0.2f, 1.0f, false},
+          Look{{1.0f, 1.0f, 1.0f, 1.0f}, 0.6f, 0.2f, 0.2f, 0, 2, 0.05f, 1.0f, false}},
          nullptr, AddClass<ReaperCritEffect>},
         {"InstantDeath",
-         {Look({0.15f, 0.05f, 0.2f, 1.0f}, 0.6f, 3.0f, 0.9f, 0, 30, 0.4f, 1.5f, false),
-          Look({0.5f, 1.0f, 0.4f, 1.0f}, 0.2f, 1.5f, 1.2f, 0, 16, 0.3f, 1.5f, false)},
+         {Look{{0.15f, 0.05f, 0.2f, 1.0f}, 0.6f, 3.0f, 0.9f, 0, 30, 0.4f, 1.5f, false},
+          Look{{0.5f, 1.0f, 0.4f, 1.0f}, 0.2f, 1.5f, 1.2f, 0, 16, 0.3f, 1.5f, false}},
          nullptr, AddClass<InstantDeathEffect>},
         {"UnitDefense",
-         {Look({0.6f, 0.85f, 1.0f, 0.8f}, 0.2f, 0.4f, 0.8f, 12, 0, 0.8f, 1.0f, true)},
+         {Look{{0.6f, 0.85f, 1.0f, 0.8f}, 0.2f, 0.4f, 0.8f, 12, 0, 0.8f, 1.0f, true}},
          kDome, AddClass<Effects::UnitDefenseEffect>},
         {"FallenSoulEffect1", {Blast(1), Embers(1)}, nullptr, AddClass<FallenSoulEffect>},
         {"FallenSoulEffect2", {Blast(2), Embers(2)}, nullptr, AddClass<FallenSoulEffectLvl2>},
@@ -126,8 +113,8 @@ const DestroyRow kDestroyRows[] = {
 void BuildDestroy(GameObject& root, const DestroyRow& row) {
     row.add(root);
     PrefabParts::MeshChild(root, "Rubble", row.rubble);
-    const ParticleLook dust = Look(row.dust, 1.2f, 1.5f, 2.0f, 10, 30, 1.5f, 3.0f, false);
-    const ParticleLook debris = Look({0.35f, 0.3f, 0.25f, 1.0f}, 0.35f, 5.0f, 1.2f, 0, 24, 1.0f, 3.0f, false);
+    const ParticleLook dust = Look{row.dust, 1.2f, 1.5f, 2.0f, 10, 30, 1.5f, 3.0f, false};
+    const ParticleLook debris = Look{{0.35f, 0.3f, 0.25f, 1.0f}, 0.35f, 5.0f, 1.2f, 0, 24, 1.0f, 3.0f, false};
     for (auto [name, look] : {std::pair{"Dust", dust}, std::pair{"Debris", debris}}) {
         Engine::ParticleSystem& system = PrefabParts::Effect(root, name, look);
         system.playOnAwake = true;

@@ -3,10 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
+#include "engine/rect_transform.h"
 #include "engine/world.h"
 
 namespace Torvane::Content {
@@ -48,6 +51,25 @@ Engine::ParticleSystem& PrefabParts::Effect(GameObject& parent, std::string_view
     system.SetRandomSeed(static_cast<std::uint32_t>(std::hash<std::string_view>{}(name)));
     child.SetActive(false);
     return system;
+}
+
+WorldBar PrefabParts::AddWorldBar(GameObject& object, Engine::Vector2 size, float scale) {
+    Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
+    rect.sizeDelta = size;
+    rect.SetLocalScale({scale, scale, scale});
+    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.renderMode = Engine::RenderMode::WorldSpace;
+    auto image = [&](const char* name, Engine::Vector2 imageSize) -> Engine::Image& {
+        GameObject& child = Child(object, name);
+        Engine::RectTransform& r = child.AddComponent<Engine::RectTransform>();
+        r.sizeDelta = imageSize;
+        return child.AddComponent<Engine::Image>();
+    };
+    image("Back", size).color = {0.05f, 0.05f, 0.05f, 0.85f};
+    Engine::Image& fill = image("Fill", {size.x - 6.0f, size.y - 6.0f});
+    fill.type = Engine::ImageType::Filled;
+    fill.fillMethod = Engine::FillMethod::Horizontal;
+    return {canvas, fill};
 }
 
 }  // namespace Torvane::Content

@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "engine/color.h"
+#include "engine/vector2.h"
 #include "engine/vector3.h"
 
 namespace Torvane::Engine {
+class Canvas;
 class GameObject;
+class Image;
 class ParticleSystem;
 }  // namespace Torvane::Engine
 
@@ -26,6 +29,12 @@ struct ParticleLook {
     bool world = false;     // particles stay where they were emitted (trails)
 };
 
+/// The parts of a world-space bar a health bar drives.
+struct WorldBar {
+    Engine::Canvas& canvas;
+    Engine::Image& fill;  // horizontal, over a dark back
+};
+
 /// Building blocks the battle templates share: child objects, mesh children and particle
 /// effects on children of their own (starting and stopping an effect toggles its object).
 class PrefabParts {
@@ -39,6 +48,9 @@ public:
     /// the emission pattern the same from one build to the next.
     static Engine::ParticleSystem& Effect(Engine::GameObject& parent, std::string_view name, const ParticleLook& look,
                                           Engine::Vector3 localPosition = {});
+    /// Makes `object` a world-space canvas of `size` at `scale` with a dark back and a fill
+    /// inset by 3 units on each side.
+    static WorldBar AddWorldBar(Engine::GameObject& object, Engine::Vector2 size, float scale);
 };
 
 }  // namespace Torvane::Content

@@ -35,21 +35,8 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-
-ParticleLook Look(Color color, float size, float speed, float lifetime, float rate, int burst, float radius,
-                  float duration, bool loop) {
-    ParticleLook look;
-    look.color = color;
-    look.size = size;
-    look.speed = speed;
-    look.lifetime = lifetime;
-    look.rate = rate;
-    look.burst = burst;
-    look.radius = radius;
-    look.duration = duration;
-    look.loop = loop;
-    return look;
-}
+// Fields in order: colour, size, speed, lifetime, rate, burst, radius, duration, loop.
+using Look = ParticleLook;
 
 // A system that shows whenever its object is active: the affectors' looks.
 Engine::ParticleSystem& Showing(GameObject& parent, const char* name, const ParticleLook& look,
@@ -78,10 +65,10 @@ void BuildVolley(GameObject& root) {
     GameObject& volley = PrefabParts::Child(root, "Volley");
     // The arrows fall from above onto the point, then the ground throws up dust.
     Engine::ParticleSystem& arrows = PrefabParts::Effect(
-        volley, "Arrows", Look({0.55f, 0.4f, 0.25f, 1.0f}, 0.12f, 14.0f, 0.7f, 0, 60, 4.0f, 1.2f, false), {0, 9, 0});
+        volley, "Arrows", Look{{0.55f, 0.4f, 0.25f, 1.0f}, 0.12f, 14.0f, 0.7f, 0, 60, 4.0f, 1.2f, false}, {0, 9, 0});
     arrows.gravityModifier = 1.0f;
     Engine::ParticleSystem& dust = PrefabParts::Effect(
-        volley, "Dust", Look({0.7f, 0.62f, 0.5f, 0.8f}, 0.6f, 1.5f, 1.0f, 0, 30, 4.0f, 1.5f, false));
+        volley, "Dust", Look{{0.7f, 0.62f, 0.5f, 0.8f}, 0.6f, 1.5f, 1.0f, 0, 30, 4.0f, 1.5f, false});
     volley.SetActive(false);
     spell.origin = &volley;
     spell.effects = {&arrows, &dust};
@@ -98,9 +85,9 @@ void BuildLightning(GameObject& root) {
     auto& spell = root.AddComponent<Spells::LighthingSpell>();
     GameObject& bolt = PrefabParts::Child(root, "Bolt");
     Engine::ParticleSystem& flash = PrefabParts::Effect(
-        bolt, "Flash", Look({0.75f, 0.85f, 1.0f, 1.0f}, 0.5f, 0.5f, 0.3f, 0, 12, 0.2f, 0.8f, false), {0, 4, 0});
+        bolt, "Flash", Look{{0.75f, 0.85f, 1.0f, 1.0f}, 0.5f, 0.5f, 0.3f, 0, 12, 0.2f, 0.8f, false}, {0, 4, 0});
     Engine::ParticleSystem& sparks = PrefabParts::Effect(
-        bolt, "Sparks", Look({1.0f, 1.0f, 0.6f, 1.0f}, 0.15f, 5.0f, 0.4f, 0, 24, 0.3f, 0.8f, false));
+        bolt, "Sparks", Look{{1.0f, 1.0f, 0.6f, 1.0f}, 0.15f, 5.0f, 0.4f, 0, 24, 0.3f, 0.8f, false});
     bolt.SetActive(false);
     spell.origin = &bolt;
     spell.effects = {&flash, &sparks};
@@ -142,9 +129,9 @@ void BuildCorruptionAffector(GameObject& root) {
     trigger.SetIsTrigger(true);
     auto& area = root.AddComponent<Affectors::PeriodicAreaAffector>();
     Engine::ParticleSystem& cloud =
-        Showing(root, "Cloud", Look({0.35f, 0.8f, 0.2f, 0.6f}, 1.2f, 0.4f, 8.0f, 6, 10, 3.5f, 8.0f, true));
+        Showing(root, "Cloud", Look{{0.35f, 0.8f, 0.2f, 0.6f}, 1.2f, 0.4f, 8.0f, 6, 10, 3.5f, 8.0f, true});
     Engine::ParticleSystem& motes =
-        Showing(root, "Motes", Look({0.55f, 0.2f, 0.6f, 0.8f}, 0.2f, 1.0f, 8.0f, 10, 0, 3.5f, 8.0f, true));
+        Showing(root, "Motes", Look{{0.55f, 0.2f, 0.6f, 0.8f}, 0.2f, 1.0f, 8.0f, 10, 0, 3.5f, 8.0f, true});
     area.effects = {&cloud, &motes};
 }
 
@@ -153,18 +140,18 @@ void BuildDefenceAffector(GameObject& root) { root.AddComponent<Affectors::Radiu
 void BuildColdAffector(GameObject& root) {
     auto& cold = root.AddComponent<BuildingStopAffect>();
     Engine::ParticleSystem& frost =
-        Showing(root, "Frost", Look({0.7f, 0.9f, 1.0f, 0.8f}, 0.5f, 0.6f, 1.5f, 20, 20, 1.8f, 2.0f, true));
+        Showing(root, "Frost", Look{{0.7f, 0.9f, 1.0f, 0.8f}, 0.5f, 0.6f, 1.5f, 20, 20, 1.8f, 2.0f, true});
     Engine::ParticleSystem& shards =
-        Showing(root, "Shards", Look({0.9f, 0.97f, 1.0f, 1.0f}, 0.25f, 3.0f, 0.8f, 0, 30, 1.0f, 1.0f, false));
+        Showing(root, "Shards", Look{{0.9f, 0.97f, 1.0f, 1.0f}, 0.25f, 3.0f, 0.8f, 0, 30, 1.0f, 1.0f, false});
     cold.particles = {&frost, &shards};
 }
 
 void BuildDefenceFlash(GameObject& root) {
     auto& flash = root.AddComponent<Effects::DefenseSpellEffect>();
     flash.particleSystem = &PrefabParts::Effect(
-        root, "Ring", Look({0.6f, 0.85f, 1.0f, 0.9f}, 0.4f, 4.0f, 0.6f, 0, 40, 0.5f, 1.0f, false));
+        root, "Ring", Look{{0.6f, 0.85f, 1.0f, 0.9f}, 0.4f, 4.0f, 0.6f, 0, 40, 0.5f, 1.0f, false});
     flash.particleSystems = {&PrefabParts::Effect(
-        root, "Glow", Look({1.0f, 1.0f, 0.8f, 0.7f}, 1.5f, 0.2f, 0.8f, 0, 4, 0.2f, 1.0f, false))};
+        root, "Glow", Look{{1.0f, 1.0f, 0.8f, 0.7f}, 1.5f, 0.2f, 0.8f, 0, 4, 0.2f, 1.0f, false})};
 }
 
 void BuildPointer(GameObject& root) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "content/look_parts.h"
 #include "engine/color.h"
 #include "engine/procedural_mesh.h"
 #include "engine/quaternion.h"
@@ -20,11 +21,13 @@ using Config::UnitKind;
 using Engine::Color;
 using Engine::MeshPart;
 using Engine::ProceduralMesh;
-using Engine::Quaternion;
 using Engine::Vector3;
+using LookParts::Add;
+using LookParts::kNone;
+using LookParts::kTeam;
+using LookParts::Parts;
+using LookParts::Rot;
 
-// White parts take the team colour; everything else is painted in fixed colours.
-constexpr Color kTeam = Color::white();
 constexpr Color kSteel{0.72f, 0.74f, 0.78f, 1.0f};
 constexpr Color kDark{0.22f, 0.2f, 0.25f, 1.0f};
 constexpr Color kSkin{0.93f, 0.76f, 0.62f, 1.0f};
@@ -36,15 +39,6 @@ constexpr Color kFur{0.7f, 0.52f, 0.3f, 1.0f};
 constexpr Color kSpirit{0.7f, 0.85f, 0.95f, 0.85f};
 constexpr Color kHair{0.55f, 0.22f, 0.12f, 1.0f};
 constexpr Color kEmber{0.95f, 0.45f, 0.15f, 1.0f};
-
-Quaternion Rot(float x, float y, float z) { return Quaternion::Euler(x, y, z); }
-constexpr Quaternion kNone = Quaternion::identity();
-
-using Parts = std::vector<MeshPart>;
-
-void Add(Parts& parts, const char* mesh, Vector3 position, Vector3 scale, Color color, Quaternion rotation = kNone) {
-    parts.push_back({mesh, position, rotation, scale, color});
-}
 
 // Rank markings shared by every kind: shoulder plates from level 2, a gold crown from level
 // 3, a cape from level 4 and a taller crown with a plume at level 5, all sized to the figure.
@@ -237,28 +231,19 @@ std::string UnitLooks::MeshName(UnitKind kind, int level) {
 UnitLooks::Look UnitLooks::Register(UnitKind kind, int level) {
     if (level < 1 || level > 5) throw std::invalid_argument(fmt::format("UnitLooks::Register: level {} is outside 1..5", level));
     Look names{MeshName(kind, level), TeamMeshName(kind, level)};
-    if (!ProceduralMesh::Find(names.body) || !ProceduralMesh::Find(names.team)) {
-        Parts body, team;
-        for (MeshPart& part : Scaled(LookOf(kind).build(level), level))
-            (part.color == kTeam ? team : body).push_back(std::move(part));
-        if (!ProceduralMesh::Find(names.body)) ProceduralMesh::Register(names.body, ProceduralMesh::Composite(std::move(body)));
-        if (!ProceduralMesh::Find(names.team)) ProceduralMesh::Register(names.team, ProceduralMesh::Composite(std::move(team)));
-    }
+    if (!ProceduralMesh::Find(names.body) || !ProceduralMesh::Find(names.team))
+        LookParts::RegisterSplit(names.body, names.team, Scaled(LookOf(kind).build(level), level));
     return names;
 }
 
 void UnitLooks::RegisterShared() {
-    if (!ProceduralMesh::Find(kShadow))
-        ProceduralMesh::Register(std::string(kShadow),
-                                 ProceduralMesh::Composite({{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.02f, 1.0f},
-                                                             Color{0.0f, 0.0f, 0.0f, 1.0f}}}));
-    if (!ProceduralMesh::Find(kBallistaBolt))
-        ProceduralMesh::Register(std::string(kBallistaBolt),
-                                 ProceduralMesh::Composite({
-                                     {"Cylinder", {0, 0, 0}, Rot(90, 0, 0), {0.08f, 1.5f, 0.08f}, kWood},
-                                     {"Cone", {0, 0, 0.85f}, Rot(90, 0, 0), {0.16f, 0.25f, 0.16f}, kSteel},
-                                     {"Box", {0, 0, -0.65f}, kNone, {0.25f, 0.02f, 0.2f}, kTeam},
-                                 }));
+    LookParts::RegisterOnce(kShadow,
+                            {{"Cylinder", {0, 0, 0}, kNone, {1.0f, 0.02f, 1.0f}, Color{0.0f, 0.0f, 0.0f, 1.0f}}});
+    LookParts::RegisterOnce(kBallistaBolt, {
+                                               {"Cylinder", {0, 0, 0}, Rot(90, 0, 0), {0.08f, 1.5f, 0.08f}, kWood},
+                                               {"Cone", {0, 0, 0.85f}, Rot(90, 0, 0), {0.16f, 0.25f, 0.16f}, kSteel},
+                                               {"Box", {0, 0, -0.65f}, kNone, {0.25f, 0.02f, 0.2f}, kTeam},
+                                           });
 }
 
 }  // namespace Torvane::Content

@@ -228,23 +228,9 @@ ProjectileConfig* FindProjectile(const std::string& prefab, const char* field, s
 UnitHealthBar& BuildHealthBar(GameObject& root, float y) {
     GameObject& object = PrefabParts::Child(root, UnitPrefabs::kHealthBar, {0, y, 0});
     UnitHealthBar& bar = object.AddComponent<UnitHealthBar>();
-    Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
-    rect.sizeDelta = {120, 16};
-    rect.SetLocalScale({0.012f, 0.012f, 0.012f});
-    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
-    canvas.renderMode = Engine::RenderMode::WorldSpace;
-    auto image = [&](const char* name, Engine::Vector2 size) -> Engine::Image& {
-        GameObject& child = PrefabParts::Child(object, name);
-        Engine::RectTransform& r = child.AddComponent<Engine::RectTransform>();
-        r.sizeDelta = size;
-        return child.AddComponent<Engine::Image>();
-    };
-    image("Back", {120, 16}).color = {0.05f, 0.05f, 0.05f, 0.85f};
-    Engine::Image& fill = image("Fill", {114, 10});
-    fill.type = Engine::ImageType::Filled;
-    fill.fillMethod = Engine::FillMethod::Horizontal;
-    bar.progressBar = &fill;
-    bar.canvas = &canvas;
+    const WorldBar parts = PrefabParts::AddWorldBar(object, {120, 16}, 0.012f);
+    bar.progressBar = &parts.fill;
+    bar.canvas = &parts.canvas;
     return bar;
 }
 

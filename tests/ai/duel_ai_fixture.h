@@ -46,16 +46,7 @@ protected:
         provider.userCastlePos = &Child(places, "User", {0, 0, -100}).transform();
         provider.botCastlePos = &Child(places, "Bot", kBotCastlePos).transform();
 
-        Engine::PrefabRegistry::Register(Engine::Prefab(kCastlePrefab, [](Engine::GameObject& root) {
-            auto& col = root.AddComponent<Engine::BoxCollider>();
-            col.SetSize({4, 4, 4});
-            auto& stats = root.AddComponent<BuildingStats>();
-            auto& castle = root.AddComponent<Castle>();
-            castle.stats = &stats;
-            castle.collider = &col;
-        }));
-        castleConfig.SetAssetIdentity("ImmortalsCastle", "CastleConfig");
-        castleConfig.templatePrefab = kCastlePrefab;
+        RegisterTestCastle(kCastlePrefab, castleConfig, "ImmortalsCastle");
 
         const char* immortals[] = {"Graveyard", "SpiritTower", "AxeBarrack", "AltarOfDarkness"};
         const char* kingdom[] = {"Tent", "GryphonAviary", "AltarOfKings", "BallistaAngar"};

@@ -13,6 +13,7 @@
 #include "buildings/building_income.h"
 #include "buildings/building_stats.h"
 #include "buildings/buildings_limit_manager.h"
+#include "buildings/castle.h"
 #include "buildings/damageable_building.h"
 #include "buildings/i_building_level_label.h"
 #include "buildings/i_building_stop_affect.h"
@@ -25,6 +26,7 @@
 #include "core/events_bus/events/building_upgraded_event.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_building_config.h"
+#include "data/base_castle_config.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"
 #include "engine/canvas.h"
@@ -163,6 +165,21 @@ protected:
         return source && source->isPlaying();
     }
 
+    /// Registers a castle template under `prefab` (a 4 x 4 x 4 box, its stats and the castle)
+    /// and points `config`, named `asset`, at it.
+    static void RegisterTestCastle(const char* prefab, CastleConfig& config, const char* asset) {
+        Engine::PrefabRegistry::Register(Engine::Prefab(prefab, [](Engine::GameObject& root) {
+            auto& col = root.AddComponent<Engine::BoxCollider>();
+            col.SetSize({4, 4, 4});
+            auto& stats = root.AddComponent<BuildingStats>();
+            auto& castle = root.AddComponent<Castle>();
+            castle.stats = &stats;
+            castle.collider = &col;
+        }));
+        config.SetAssetIdentity(asset, "CastleConfig");
+        config.templatePrefab = prefab;
+    }
+
     static void RegisterBuildingPrefab(BuildingRigOptions options = {}, const std::string& prefab = kBuildingPrefab) {
         Engine::PrefabRegistry::Register(
             Engine::Prefab(prefab, [options](Engine::GameObject& root) { BuildBuilding(root, options); }));
@@ -193,17 +210,7 @@ protected:
         Engine::GameObject& spawn = Child(root, "SpawnPoint", kSpawnOffset);
         spawn.transform().SetLocalEulerAngles({0, 90, 0});
 
-        Engine::GameObject& barObject = Child(root, "HealthBar", {0, 3, 0});
-        barObject.AddComponent<Engine::RectTransform>();
-        auto& canvas = barObject.AddComponent<Engine::Canvas>();
-        canvas.renderMode = Engine::RenderMode::WorldSpace;
-        auto& bar = barObject.AddComponent<BuildingHealthBar>();
-        Engine::GameObject& fill = Child(barObject, "Fill", {0, 0, 0});
-        fill.AddComponent<Engine::RectTransform>();
-        auto& image = fill.AddComponent<Engine::Image>();
-        image.type = Engine::ImageType::Filled;
-        bar.progressBar = &image;
-        bar.canvas = &canvas;
+        auto& bar = HealthBar<BuildingHealthBar>(root, {0, 3, 0});
 
         Engine::GameObject& circle = Child(root, "SelectCircle", {0, 0, 0});
         circle.SetActive(false);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle_prefabs_fixture.h"
 #include "content/effect_prefabs.h"
 #include "data/asset_check.h"
 #include "data/base_unit_config.h"
@@ -26,7 +27,6 @@
 #include "projectiles/projectile_kinds.h"
 #include "projectiles/undead_destroy_effect.h"
 #include "projectiles/visual_effect.h"
-#include "support/game_fixture.h"
 #include "units/unit.h"
 #include "units/unit_kinds.h"
 
@@ -35,26 +35,7 @@ namespace {
 
 using Engine::GameObject;
 
-// The shipped assets with every configuration kind bound to the class that creates its
-// objects, as the game runs them, and every battle template registered.
-class BattlePrefabsTest : public Testing::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Engine::AssetDatabase& assets = GameAssets::I();
-        if (!assets.HasKind("WarleadersConfig")) RegisterGameAssetKinds(assets);
-        RegisterUnitKinds(assets);
-        RegisterProjectileKinds(assets);
-        RegisterEffectKinds(assets);
-        ASSERT_TRUE(GameAssets::Load(Testing::SourceDir() / "assets"));
-        Engine::PrefabRegistry::Clear();
-        RegisterBattlePrefabs();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        Engine::PrefabRegistry::Clear();
-    }
-};
+using BattlePrefabsTest = Testing::BattlePrefabsFixture;
 
 TEST_F(BattlePrefabsTest, TheShippedAssetsNameOnlyRegisteredUnitProjectileAndEffectPrefabs) {
     Data::AssetCheckOptions options;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle_prefabs_fixture.h"
 #include "content/battle_prefabs.h"
 #include "data/asset_kinds.h"
 #include "data/game_config_data.h"
@@ -35,7 +36,6 @@
 #include "projectiles/projectile_kinds.h"
 #include "projectiles/radius_affector.h"
 #include "projectiles/unit_defense_effect.h"
-#include "support/game_fixture.h"
 #include "support/paths.h"
 #include "units/unit_kinds.h"
 
@@ -45,18 +45,11 @@ namespace {
 using Engine::GameObject;
 
 // The shipped assets and documents, every battle template and the spell templates.
-class SpellPrefabsTest : public Testing::GameFixture {
+class SpellPrefabsTest : public Testing::BattlePrefabsFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Engine::AssetDatabase& assets = GameAssets::I();
-        if (!assets.HasKind("WarleadersConfig")) RegisterGameAssetKinds(assets);
-        RegisterUnitKinds(assets);
-        RegisterProjectileKinds(assets);
-        RegisterEffectKinds(assets);
-        ASSERT_TRUE(GameAssets::Load(Testing::SourceDir() / "assets"));
-        Engine::PrefabRegistry::Clear();
-        RegisterBattlePrefabs();
+        BattlePrefabsFixture::SetUp();
+        if (HasFatalFailure()) return;
         RegisterSpellPrefabs();
 
         Data::GameConfigData config;
@@ -64,10 +57,6 @@ protected:
         ASSERT_TRUE(spells);
         config.SpellsConfigsData = spells;
         Engine::World::CreateGameObject("GameContext").AddComponent<GameContext>().SetGameConfig(std::move(config));
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        Engine::PrefabRegistry::Clear();
     }
 
     static GameObject& Make(const char* prefab) {

@@ -132,18 +132,7 @@ protected:
 
     static constexpr Engine::Vector3 kUserCastlePos{0, 0, -14};
 
-    void RegisterCastlePrefab() {
-        Engine::PrefabRegistry::Register(Engine::Prefab(kCastlePrefab, [](Engine::GameObject& root) {
-            auto& col = root.AddComponent<Engine::BoxCollider>();
-            col.SetSize({4, 4, 4});
-            auto& stats = root.AddComponent<BuildingStats>();
-            auto& castle = root.AddComponent<Castle>();
-            castle.stats = &stats;
-            castle.collider = &col;
-        }));
-        castleConfig.SetAssetIdentity("KingdomCastle", "CastleConfig");
-        castleConfig.templatePrefab = kCastlePrefab;
-    }
+    void RegisterCastlePrefab() { RegisterTestCastle(kCastlePrefab, castleConfig, "KingdomCastle"); }
 
     /// Half the battlefield: a slab whose top is the ground (y = 0), 40 wide and 20 deep.
     static Engine::GameObject& Ground(const char* layer, Engine::Vector3 center) {

@@ -44,16 +44,7 @@ protected:
             auto& area = root.AddComponent<Affectors::AreaAffector>();
             area.effects = {&root.AddComponent<Engine::ParticleSystem>(), nullptr};
         }));
-        Engine::PrefabRegistry::Register(Engine::Prefab(kCastlePrefab, [](Engine::GameObject& root) {
-            auto& col = root.AddComponent<Engine::BoxCollider>();
-            col.SetSize({4, 4, 4});
-            auto& stats = root.AddComponent<BuildingStats>();
-            auto& castle = root.AddComponent<Castle>();
-            castle.stats = &stats;
-            castle.collider = &col;
-        }));
-        castleConfig.SetAssetIdentity("TestCastle", "CastleConfig");
-        castleConfig.templatePrefab = kCastlePrefab;
+        RegisterTestCastle(kCastlePrefab, castleConfig, "TestCastle");
         warleader.CastleHP = 500;
         warleader.CastleAttackDistance = 1;
         warleader.CastleAttackSpeed = 1;

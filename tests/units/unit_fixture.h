@@ -184,17 +184,7 @@ protected:
         weaponSource.SetPlayOnAwake(false);
         weaponSource.SetClip(Clip("weapon", 0.1f));
 
-        Engine::GameObject& barObject = Child(root, "HealthBar", {0.5f, 2, 0});
-        barObject.AddComponent<Engine::RectTransform>();
-        auto& canvas = barObject.AddComponent<Engine::Canvas>();
-        canvas.renderMode = Engine::RenderMode::WorldSpace;
-        auto& bar = barObject.AddComponent<UnitHealthBar>();
-        Engine::GameObject& fill = Child(barObject, "Fill", {0, 0, 0});
-        fill.AddComponent<Engine::RectTransform>();
-        auto& image = fill.AddComponent<Engine::Image>();
-        image.type = Engine::ImageType::Filled;
-        bar.progressBar = &image;
-        bar.canvas = &canvas;
+        auto& bar = HealthBar<UnitHealthBar>(root, {0.5f, 2, 0});
 
         unit.stats = &stats;
         unit.agent = &agent;
@@ -226,6 +216,23 @@ protected:
         child.transform().SetParent(&parent.transform(), false);
         child.transform().SetLocalPosition(local);
         return child;
+    }
+
+    /// A world-space bar of class TBar on a child "HealthBar" at `local`, with its filled image.
+    template <class TBar>
+    static TBar& HealthBar(Engine::GameObject& root, Engine::Vector3 local) {
+        Engine::GameObject& barObject = Child(root, "HealthBar", local);
+        barObject.AddComponent<Engine::RectTransform>();
+        auto& canvas = barObject.AddComponent<Engine::Canvas>();
+        canvas.renderMode = Engine::RenderMode::WorldSpace;
+        auto& bar = barObject.AddComponent<TBar>();
+        Engine::GameObject& fill = Child(barObject, "Fill", {0, 0, 0});
+        fill.AddComponent<Engine::RectTransform>();
+        auto& image = fill.AddComponent<Engine::Image>();
+        image.type = Engine::ImageType::Filled;
+        bar.progressBar = &image;
+        bar.canvas = &canvas;
+        return bar;
     }
 
     /// A configuration of unit class TUnit over the fixture's template.
