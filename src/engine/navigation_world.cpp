@@ -595,6 +595,10 @@ struct NavigationWorld::Impl {
         c.maxAcceleration = std::max(p.acceleration, 0.0f);
         c.maxSpeed = p.standing ? 0.0f : std::max(p.maxSpeed, 0.0f);
         c.collisionQueryRange = c.radius * 8.0f;
+        // A standing body is put back where it stands after every step, so its own
+        // neighbours serve only the overlaps it takes part in: those within reach of any
+        // body. Eight of a castle's radii would search half the field.
+        if (p.standing) c.collisionQueryRange = c.radius + settings.maxAgentRadius;
         c.pathOptimizationRange = c.radius * 30.0f;
         c.separationWeight = 2.0f;
         c.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
@@ -1102,7 +1106,7 @@ void NavigationWorld::Update() {
         }
         if (b.params.standing) {
             // A standing body follows its transform, not the crowd.
-            const Component* c = dynamic_cast<const Component*>(owner);
+            const Component* c = b.ownerComponent;  // set with the owner, which lives
             if (c) {
                 const Vector3 p = c->transform().position();
                 const Vector3 ground{p.x, p.y - b.params.baseOffset, p.z};
