@@ -386,7 +386,8 @@ struct NavigationWorld::Impl {
                     return false;
                 }
         horizons.assign(1, predictionTime);
-        crowd = MakeCrowd(std::min(kFirstCrowdCapacity, s.maxAgents));
+        crowdCapacity = std::min(kFirstCrowdCapacity, s.maxAgents);
+        crowd = MakeCrowd(crowdCapacity);
         if (!crowd) {
             error = "crowd init";
             return false;
@@ -408,7 +409,6 @@ struct NavigationWorld::Impl {
             const dtObstacleAvoidanceParams ap = own ? AvoidanceParams(horizons[static_cast<std::size_t>(i)]) : first;
             c->setObstacleAvoidanceParams(i, &ap);
         }
-        crowdCapacity = capacity;
         return c;
     }
 
@@ -433,6 +433,7 @@ struct NavigationWorld::Impl {
         while (capacity < settings.maxAgents && (bodies > capacity || gridCells > capacity * 4))
             capacity = static_cast<int>(std::min<long>(2L * capacity, settings.maxAgents));
         if (bodies > capacity) return false;
+        if (capacity == crowdCapacity) return true;  // at maxAgents: wide bodies share the grid as they can
         std::unique_ptr<dtCrowd, CrowdDeleter> grown = MakeCrowd(capacity);
         if (!grown) return false;
         const int old = crowd->getAgentCount();
@@ -481,6 +482,7 @@ struct NavigationWorld::Impl {
         for (int i = 0; i < old; ++i)
             if (!crowd->getAgent(i)->active) grown->removeAgent(i);
         crowd = std::move(grown);
+        crowdCapacity = capacity;
         return true;
     }
 
