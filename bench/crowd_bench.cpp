@@ -1,5 +1,7 @@
 // Cost of one frame of crowd navigation: agents walking across the battlefield and back
-// around 30 carved obstacles. Counts heap allocations per frame as well.
+// around 30 carved obstacles. Counts heap allocations per frame as well, and how much the
+// walkers turn per frame: a check that cheaper avoidance does not make them jitter.
+#include <cmath>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -52,11 +54,25 @@ void CrowdFrame(benchmark::State& state) {
     }
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < 120; ++i) Engine::Frame(dt);  // paths planned, crowd under way
+    std::vector<Vector3> lastVelocity(agents.size());
+    double turned = 0.0;  // degrees between the frames' headings of walkers under way
+    long turns = 0;
     long frames = 0;
     const long before = static_cast<long>(Torvane::Bench::HeapAllocations());
     for (auto _ : state) {
         Engine::Frame(dt);
         ++frames;
+        state.PauseTiming();
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            const Vector3 v = agents[i]->velocity(), was = lastVelocity[i];
+            lastVelocity[i] = v;
+            const float speeds = std::sqrt((v.x * v.x + v.z * v.z) * (was.x * was.x + was.z * was.z));
+            if (speeds < 1.0f) continue;  // both frames at 1 m/s or more
+            const float cosine = std::fmax(-1.0f, std::fmin(1.0f, (v.x * was.x + v.z * was.z) / speeds));
+            turned += std::acos(cosine) * 180.0 / 3.14159265358979;
+            ++turns;
+        }
+        state.ResumeTiming();
         // Arrivals turn round, as units heading for the other castle would.
         if (frames % 60 == 0)
             for (NavMeshAgent* a : agents)
@@ -67,6 +83,7 @@ void CrowdFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(static_cast<long>(Torvane::Bench::HeapAllocations()) - before) /
                                                         static_cast<double>(frames));
+    state.counters["turn_deg/frame"] = turns > 0 ? turned / static_cast<double>(turns) : 0.0;
     state.SetComplexityN(count);
     Engine::Reset();
 }

@@ -140,7 +140,6 @@ void BuildNavigation() {
     NavMeshBuildSettings settings;
     settings.min = {-SandboxLayout::kHalfWidth, 0.0f, -SandboxLayout::kHalfLength};
     settings.max = {SandboxLayout::kHalfWidth, 0.0f, SandboxLayout::kHalfLength};
-    settings.maxAgentRadius = 3.5f;  // a castle stands in the crowd as a body this wide
     if (!NavigationWorld::Instance().Build(settings))
         Debug::LogError("{}: the navigation mesh of the field could not be built", kWhat);
 }

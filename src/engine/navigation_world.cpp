@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include <recastnavigation/DetourCommon.h>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kLayersPerTile = 4;       // a flat field has one; room for ramps later
 constexpr int kMaxPathPolys = 255;      // the crowd's corridor holds 256
 constexpr int kQueryNodes = 8192;
+constexpr int kFirstCrowdCapacity = 64;  // doubled whenever the bodies need more
 constexpr int kAvoidanceSlots = DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS;
 constexpr float kObstacleFootDepth = 1.0f;  // carved cylinders start this far below their base
 constexpr float kStandingMoveThreshold = 0.01f;
@@ -94,6 +96,7 @@ struct Body {
     std::string_view kind;  // static text naming the owner's class, for the log
     NavBodyParams params;
     int crowdIndex = -1;
+    int gridCells = 0;  // proximity grid cells it covers at most, while in the crowd
     bool placementLogged = false;
     Vector3 pinned;  // standing bodies stay here
     bool hasDestination = false;
@@ -172,6 +175,9 @@ struct NavigationWorld::Impl {
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
     std::unique_ptr<dtTileCache, TileCacheDeleter> tileCache;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    int crowdCapacity = 0;
+    int placedBodies = 0;  // bodies in the crowd
+    int placedCells = 0;   // the proximity grid cells they cover at most
     dtQueryFilter filter;
 
     std::vector<Obstacle> obstacles;
@@ -207,6 +213,9 @@ struct NavigationWorld::Impl {
         planHead = 0;
         for (Obstacle& o : obstacles) o.ref = 0;
         crowd.reset();
+        crowdCapacity = 0;
+        placedBodies = 0;
+        placedCells = 0;
         tileCache.reset();
         query.reset();
         mesh.reset();
@@ -376,16 +385,117 @@ struct NavigationWorld::Impl {
                     error = fmt::format("navmesh tile {},{}", tx, tz);
                     return false;
                 }
-        crowd.reset(dtAllocCrowd());
-        if (!crowd || !crowd->init(s.maxAgents, s.maxAgentRadius, mesh.get())) {
+        horizons.assign(1, predictionTime);
+        crowdCapacity = std::min(kFirstCrowdCapacity, s.maxAgents);
+        crowd = MakeCrowd(crowdCapacity);
+        if (!crowd) {
             error = "crowd init";
             return false;
         }
-        *crowd->getEditableFilter(0) = filter;
-        horizons.assign(1, predictionTime);
-        const dtObstacleAvoidanceParams ap = AvoidanceParams(predictionTime);
-        for (int i = 0; i < kAvoidanceSlots; ++i) crowd->setObstacleAvoidanceParams(i, &ap);
         return true;
+    }
+
+    // --- Crowd capacity ---
+
+    // Detour walks every slot of its crowd each frame, used or not, and a slot is large, so
+    // the crowd starts small and doubles when it is full.
+    std::unique_ptr<dtCrowd, CrowdDeleter> MakeCrowd(int capacity) {
+        std::unique_ptr<dtCrowd, CrowdDeleter> c(dtAllocCrowd());
+        if (!c || !c->init(capacity, settings.maxAgentRadius, mesh.get())) return nullptr;
+        *c->getEditableFilter(0) = filter;
+        const dtObstacleAvoidanceParams first = AvoidanceParams(horizons.empty() ? predictionTime : horizons[0]);
+        for (int i = 0; i < kAvoidanceSlots; ++i) {
+            const bool own = i < static_cast<int>(horizons.size());
+            const dtObstacleAvoidanceParams ap = own ? AvoidanceParams(horizons[static_cast<std::size_t>(i)]) : first;
+            c->setObstacleAvoidanceParams(i, &ap);
+        }
+        return c;
+    }
+
+    // The proximity grid holds four cells' worth of entries per slot: a body no wider than
+    // maxAgentRadius covers at most four cells, a wider one (a castle) more.
+    int GridCells(float radius) const {
+        const float cell = settings.maxAgentRadius * 3.0f;
+        const int span = static_cast<int>(std::ceil(2.0f * std::max(radius, 0.01f) / cell)) + 1;
+        return span * span;
+    }
+
+    bool CrowdFits(int bodies, int gridCells) const {
+        return bodies <= crowdCapacity && gridCells <= crowdCapacity * 4;
+    }
+
+    /// Re-creates the crowd with enough slots for `bodies` bodies covering `gridCells`
+    /// proximity cells. Every agent keeps its slot and its whole state, so the crowd moves
+    /// on exactly as it would have; only path requests still in Detour's queue are asked
+    /// again. False when maxAgents does not allow it.
+    bool GrowCrowd(int bodies, int gridCells) {
+        int capacity = crowdCapacity;
+        while (capacity < settings.maxAgents && (bodies > capacity || gridCells > capacity * 4))
+            capacity = static_cast<int>(std::min<long>(2L * capacity, settings.maxAgents));
+        if (bodies > capacity) return false;
+        if (capacity == crowdCapacity) return true;  // at maxAgents: wide bodies share the grid as they can
+        std::unique_ptr<dtCrowd, CrowdDeleter> grown = MakeCrowd(capacity);
+        if (!grown) return false;
+        const int old = crowd->getAgentCount();
+        dtCrowdAgentParams placeholder{};
+        placeholder.radius = 0.01f;
+        placeholder.height = 0.01f;
+        for (int i = 0; i < old; ++i) {
+            const dtCrowdAgent& from = *crowd->getAgent(i);
+            // Free slots are taken too, and freed below, so every agent keeps its index (and
+            // the crowd its order of update).
+            const int idx = grown->addAgent(from.npos, from.active ? &from.params : &placeholder);
+            if (idx != i) throw std::logic_error("NavigationWorld: the grown crowd did not keep the agents' slots");
+            if (!from.active) continue;
+            dtCrowdAgent& to = *grown->getEditableAgent(i);
+            to.state = from.state;
+            to.partial = from.partial;
+            to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+            to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), from.corridor.getPathCount());
+            // Plain data, though Detour declares no copy.
+            std::memcpy(static_cast<void*>(&to.boundary), static_cast<const void*>(&from.boundary),
+                        sizeof(dtLocalBoundary));
+            to.topologyOptTime = from.topologyOptTime;
+            std::copy(std::begin(from.neis), std::end(from.neis), std::begin(to.neis));
+            to.nneis = from.nneis;
+            to.desiredSpeed = from.desiredSpeed;
+            dtVcopy(to.npos, from.npos);
+            dtVcopy(to.disp, from.disp);
+            dtVcopy(to.dvel, from.dvel);
+            dtVcopy(to.nvel, from.nvel);
+            dtVcopy(to.vel, from.vel);
+            std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), std::begin(to.cornerVerts));
+            std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), std::begin(to.cornerFlags));
+            std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), std::begin(to.cornerPolys));
+            to.ncorners = from.ncorners;
+            to.targetState = from.targetState;
+            to.targetRef = from.targetRef;
+            dtVcopy(to.targetPos, from.targetPos);
+            to.targetReplan = from.targetReplan;
+            to.targetReplanTime = from.targetReplanTime;
+            to.targetPathqRef = DT_PATHQ_INVALID;
+            // The old crowd's path queue goes with it: what waited there is asked again.
+            if (from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+                to.targetState = DT_CROWDAGENT_TARGET_REQUESTING;
+        }
+        for (int i = 0; i < old; ++i)
+            if (!crowd->getAgent(i)->active) grown->removeAgent(i);
+        crowd = std::move(grown);
+        crowdCapacity = capacity;
+        return true;
+    }
+
+    /// Makes room for one more body of `radius`.
+    bool RoomForBody(float radius) {
+        const int bodiesNeeded = placedBodies + 1, cellsNeeded = placedCells + GridCells(radius);
+        return CrowdFits(bodiesNeeded, cellsNeeded) || GrowCrowd(bodiesNeeded, cellsNeeded);
+    }
+
+    void CountPlaced(Body& b, int sign) {
+        if (sign > 0) b.gridCells = GridCells(b.params.radius);
+        placedBodies += sign;
+        placedCells += sign * b.gridCells;
     }
 
     // --- Queries ---
@@ -487,6 +597,10 @@ struct NavigationWorld::Impl {
         c.maxAcceleration = std::max(p.acceleration, 0.0f);
         c.maxSpeed = p.standing ? 0.0f : std::max(p.maxSpeed, 0.0f);
         c.collisionQueryRange = c.radius * 8.0f;
+        // A standing body is put back where it stands after every step, so its own
+        // neighbours serve only the overlaps it takes part in: those within reach of any
+        // body. Eight of a castle's radii would search half the field.
+        if (p.standing) c.collisionQueryRange = c.radius + settings.maxAgentRadius;
         c.pathOptimizationRange = c.radius * 30.0f;
         c.separationWeight = 2.0f;
         c.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
@@ -517,7 +631,7 @@ struct NavigationWorld::Impl {
             return false;
         }
         const dtCrowdAgentParams cp = CrowdParams(b.params);
-        const int idx = crowd->addAgent(F(onMesh), &cp);
+        const int idx = RoomForBody(b.params.radius) ? crowd->addAgent(F(onMesh), &cp) : -1;
         if (idx < 0) {
             if (!b.placementLogged)
                 Debug::LogError("NavigationWorld: {} not placed: the crowd is full ({} bodies)", Label(b),
@@ -526,6 +640,7 @@ struct NavigationWorld::Impl {
             return false;
         }
         b.crowdIndex = idx;
+        CountPlaced(b, +1);
         b.placementLogged = false;
         b.pinned = onMesh;
         b.hasPath = false;
@@ -585,7 +700,10 @@ struct NavigationWorld::Impl {
     }
 
     void Unplace(Body& b) {
-        if (b.crowdIndex >= 0 && crowd) crowd->removeAgent(b.crowdIndex);
+        if (b.crowdIndex >= 0 && crowd) {
+            crowd->removeAgent(b.crowdIndex);
+            CountPlaced(b, -1);
+        }
         b.crowdIndex = -1;
         b.hasPath = false;
         b.status = NavPathStatus::Invalid;
@@ -983,10 +1101,14 @@ void NavigationWorld::Update() {
         if (changed) {
             const dtCrowdAgentParams cp = m.CrowdParams(b.params);
             m.crowd->updateAgentParameters(b.crowdIndex, &cp);
+            m.CountPlaced(b, -1);
+            m.CountPlaced(b, +1);
+            // A body grown wider may need more of the proximity grid than the crowd holds.
+            if (!m.CrowdFits(m.placedBodies, m.placedCells)) m.GrowCrowd(m.placedBodies, m.placedCells);
         }
         if (b.params.standing) {
             // A standing body follows its transform, not the crowd.
-            const Component* c = dynamic_cast<const Component*>(owner);
+            const Component* c = b.ownerComponent;  // set with the owner, which lives
             if (c) {
                 const Vector3 p = c->transform().position();
                 const Vector3 ground{p.x, p.y - b.params.baseOffset, p.z};

@@ -24,8 +24,8 @@ struct NavMeshBuildSettings {
     float agentMaxClimb = 0.9f;
     int tileSize = 48;              // cells per tile side, 16..255
     int maxObstacles = 2048;        // carved obstacles alive at once
-    int maxAgents = 4096;           // crowd bodies alive at once
-    float maxAgentRadius = 2.0f;
+    int maxAgents = 4096;           // crowd bodies alive at once; the crowd grows to this as needed
+    float maxAgentRadius = 2.0f;    // sizes the crowd's neighbour grid (cells 3x this); wider bodies still work
     int maxPathPlansPerFrame = 64;  // the rest waits for the next frame, in request order
     int maxTileRebuildsPerFrame = 32;
     float placeSearchExtent = 3.0f;         // how far off the mesh a new body may stand
