@@ -46,6 +46,7 @@ struct Options {
     bool headless = false;
     long frames = -1;
     double dt = 1.0 / 60.0;
+    bool dtGiven = false;  // --dt on the command line: a windowed run steps by it too
     std::int64_t seed = -1;
     std::string dataDir;
     std::string scene;
@@ -212,6 +213,8 @@ int Run(Options options) {
         windowed.frames = options.frames;
         windowed.screenshot = options.screenshot;
         windowed.overlay = options.overlay;
+        // A screenshot of a seed at frame N shows the same moment in every run only on a fixed step.
+        if (options.dtGiven || !options.screenshot.empty()) windowed.fixedDt = static_cast<float>(options.dt);
         // Ctrl-C in the terminal closes the window like its close button.
         windowed.stopRequested = [] { return interrupted != 0; };
         try {
@@ -264,9 +267,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "torvane " + Torvane::Engine::Application::version());
     app.add_flag("--headless", options.headless, "Run without a window, with silent audio and a fixed frame step");
     app.add_option("--frames", options.frames, "Run this many frames, then quit cleanly")->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", options.dt, "Seconds per frame of a headless run")
-        ->check(CLI::Range(1e-4, 1.0))
-        ->capture_default_str();
+    CLI::Option* dt =
+        app.add_option("--dt", options.dt,
+                       "Seconds per frame of a headless run; a windowed run given --dt or --screenshot steps by it "
+                       "too instead of the wall clock, so a seed's frame N is the same moment every time")
+            ->check(CLI::Range(1e-4, 1.0))
+            ->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
@@ -290,6 +296,7 @@ int main(int argc, char** argv) {
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
     CLI11_PARSE(app, argc, argv);
+    options.dtGiven = dt->count() > 0;
     try {
         return Run(options);
     } catch (const std::exception& e) {
