@@ -16,7 +16,7 @@
 #include "content/arena_scene.h"
 #include "content/battle_prefabs.h"
 #include "content/duel_launcher.h"
-#include "content/render_check_scene.h"
+#include "content/render_bench_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
 #include "data/document_check.h"
@@ -46,6 +46,7 @@ struct Options {
     bool headless = false;
     long frames = -1;
     double dt = 1.0 / 60.0;
+    bool dtGiven = false;  // --dt on the command line: a windowed run steps by it too
     std::int64_t seed = -1;
     std::string dataDir;
     std::string scene;
@@ -124,13 +125,13 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
-// Frame times of the render check with more and more units on screen.
+// Frame times with more and more of the game's own units standing on screen.
 int BenchRender(Frontend::WindowedGame& game) {
     using Clock = std::chrono::steady_clock;
     constexpr int kWarmup = 30, kMeasured = 300;
-    for (int objects : {100, 500, 2000}) {
-        Content::RenderCheckScene::SetUnitsPerSide(objects / 2);
-        Engine::AsyncOperation load = Engine::SceneManager::LoadSceneAsync("RenderCheck");
+    for (int units : {100, 500, 2000}) {
+        Content::RenderBenchScene::SetUnitCount(units);
+        Engine::AsyncOperation load = Engine::SceneManager::LoadSceneAsync(Content::RenderBenchScene::kSceneName);
         while (!load.isDone())
             if (!game.Frame(1.0f / 60.0f, true)) return 1;
         std::vector<double> ms;
@@ -141,7 +142,7 @@ int BenchRender(Frontend::WindowedGame& game) {
         }
         std::sort(ms.begin(), ms.end());
         const auto& stats = game.renderer().lastStats();
-        std::cout << "render bench: " << objects << " units (" << stats.renderers << " renderers, "
+        std::cout << "render bench: " << units << " units (" << stats.renderers << " renderers, "
                   << stats.drawCalls << " draw calls, " << Engine::World::objectCount() << " objects): median "
                   << ms[ms.size() / 2] << " ms, p95 " << ms[ms.size() * 95 / 100] << " ms, render step "
                   << stats.renderMs << " ms" << std::endl;
@@ -187,7 +188,10 @@ int Run(Options options) {
     InstallMatchServices();
     Content::RegisterScenes();
     Content::RegisterBattlePrefabs();
-    std::string first = options.scene.empty() ? (options.benchRender ? "RenderCheck" : "Launch") : options.scene;
+    // Only the benchmark and --scene enter it; it is not one of the game's own scenes.
+    SceneRegistry::Register(Content::RenderBenchScene::kSceneName, Content::RenderBenchScene::Build);
+    std::string first = options.scene.empty() ? (options.benchRender ? Content::RenderBenchScene::kSceneName : "Launch")
+                                              : options.scene;
     if (options.start == "duel") {
         // The duel as the main menu enters it, with the race already chosen.
         Content::DuelOptions duel;
@@ -212,6 +216,8 @@ int Run(Options options) {
         windowed.frames = options.frames;
         windowed.screenshot = options.screenshot;
         windowed.overlay = options.overlay;
+        // A screenshot of a seed at frame N shows the same moment in every run only on a fixed step.
+        if (options.dtGiven || !options.screenshot.empty()) windowed.fixedDt = static_cast<float>(options.dt);
         // Ctrl-C in the terminal closes the window like its close button.
         windowed.stopRequested = [] { return interrupted != 0; };
         try {
@@ -264,9 +270,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "torvane " + Torvane::Engine::Application::version());
     app.add_flag("--headless", options.headless, "Run without a window, with silent audio and a fixed frame step");
     app.add_option("--frames", options.frames, "Run this many frames, then quit cleanly")->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", options.dt, "Seconds per frame of a headless run")
-        ->check(CLI::Range(1e-4, 1.0))
-        ->capture_default_str();
+    CLI::Option* dt =
+        app.add_option("--dt", options.dt,
+                       "Seconds per frame of a headless run; a windowed run given --dt or --screenshot steps by it "
+                       "too instead of the wall clock, so a seed's frame N is the same moment every time")
+            ->check(CLI::Range(1e-4, 1.0))
+            ->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
@@ -280,7 +289,7 @@ int main(int argc, char** argv) {
                    "Write the last frame to this PNG file and quit (after --frames N, default 60)");
     app.add_flag("--overlay", options.overlay, "Show the frame statistics panel from the start (F3 toggles it)");
     app.add_flag("--bench-render", options.benchRender,
-                 "Measure frame times of the render check with 100, 500 and 2,000 units, then quit");
+                 "Measure frame times with 100, 500 and 2,000 of the game's units on screen, then quit");
     app.add_option("--start", options.start, "Start a match directly instead of the launcher")
         ->check(CLI::IsMember({"duel"}));
     app.add_option("--race", options.race, "The user's race of a --start duel")
@@ -290,6 +299,7 @@ int main(int argc, char** argv) {
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
     CLI11_PARSE(app, argc, argv);
+    options.dtGiven = dt->count() > 0;
     try {
         return Run(options);
     } catch (const std::exception& e) {

@@ -395,11 +395,11 @@ void SceneRenderer::Draw(const Camera* camera, int width, int height, RenderStat
     glUniform1i(flat, 0);
 
     std::size_t offset = 0;
-    std::vector<std::pair<std::size_t, std::size_t>> outlineRanges;
+    outlineRanges_.clear();
     for (Batch& b : batches_) {
         DrawInstances(*b.mesh, offset, b.instances.size(), stats);
         offset += b.instances.size();
-        outlineRanges.emplace_back(offset, b.outlines.size());
+        outlineRanges_.emplace_back(offset, b.outlines.size());
         offset += b.outlines.size();
     }
     // Outline hulls: the back faces of a slightly inflated copy show around the silhouette.
@@ -407,7 +407,7 @@ void SceneRenderer::Draw(const Camera* camera, int width, int height, RenderStat
     glUniform1f(extrude, kOutlineWidth);
     glUniform1i(flat, 1);
     for (std::size_t i = 0; i < batches_.size(); ++i)
-        DrawInstances(*batches_[i].mesh, outlineRanges[i].first, outlineRanges[i].second, stats);
+        DrawInstances(*batches_[i].mesh, outlineRanges_[i].first, outlineRanges_[i].second, stats);
     glCullFace(GL_BACK);
     glUniform1f(extrude, 0.0f);
     glUniform1i(flat, 0);
@@ -421,7 +421,15 @@ void SceneRenderer::Draw(const Camera* camera, int width, int height, RenderStat
 
     meshProgram_->Use();
     glEnable(GL_CULL_FACE);
-    for (const SeeThrough& s : seeThrough_) DrawInstances(*s.mesh, offset++, 1, stats);
+    // Neighbours in the back-to-front order that share a mesh (a crowd's shadow discs) go in
+    // one instanced draw: instances are drawn in order, so the blending stays the same.
+    for (std::size_t i = 0; i < seeThrough_.size();) {
+        std::size_t end = i + 1;
+        while (end < seeThrough_.size() && seeThrough_[end].mesh == seeThrough_[i].mesh) ++end;
+        DrawInstances(*seeThrough_[i].mesh, offset, end - i, stats);
+        offset += end - i;
+        i = end;
+    }
     glDisable(GL_CULL_FACE);
 
     stats.particles += static_cast<int>(particles_.size());

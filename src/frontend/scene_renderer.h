@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -91,6 +92,7 @@ private:
     std::vector<Sprite3D> groundSprites_;
     std::vector<Sprite3D> particles_;
     std::vector<Instance> upload_;
+    std::vector<std::pair<std::size_t, std::size_t>> outlineRanges_;  // first instance, count per batch
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, spriteBuffer_ = 0;

@@ -23,7 +23,7 @@ using namespace Torvane::Engine;
 
 namespace {
 constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aFill;
@@ -35,7 +35,7 @@ void main() {
     vUV = aUV;
     vColor = aColor;
     vFill = aFill;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, aPos.z, 1.0);
 }
 )";
 
@@ -67,7 +67,7 @@ UiRenderer::UiRenderer(Font* font) : font_(font) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
@@ -130,32 +130,35 @@ GLuint UiRenderer::FontTextureFor(int pixelSize) {
     return entry.texture;
 }
 
-bool UiRenderer::ToScreen(const Placement& p, float u, float v, float& x, float& y) const {
+bool UiRenderer::ToScreen(const Placement& p, float u, float v, float& x, float& y, float& z) const {
     if (!p.world) {
         x = u;
         y = v;
+        z = 0.0f;
         return true;
     }
     const glm::vec4 clip = p.viewProj * glm::vec4(p.origin + p.right * u + p.up * v, 1.0f);
     if (clip.w <= 1e-4f) return false;
     x = (clip.x / clip.w * 0.5f + 0.5f) * p.width;
     y = (clip.y / clip.w * 0.5f + 0.5f) * p.height;
+    z = clip.z / clip.w;
     return true;
 }
 
 void UiRenderer::AddQuad(GLuint texture, const Placement& placement, Rect r, float u0, float v0, float u1, float v1,
                          Color c, float fillMode, float fillAmount) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
-    float x[4], y[4];
+    float x[4], y[4], z[4];
     const float us[4] = {r.xMin(), r.xMax(), r.xMax(), r.xMin()};
     const float vs[4] = {r.yMin(), r.yMin(), r.yMax(), r.yMax()};
     for (int i = 0; i < 4; ++i)
-        if (!ToScreen(placement, us[i], vs[i], x[i], y[i])) return;  // behind the camera
+        if (!ToScreen(placement, us[i], vs[i], x[i], y[i], z[i])) return;  // behind the camera
     const float tu[4] = {u0, u1, u1, u0};
     const float tv[4] = {v0, v0, v1, v1};
-    if (spans_.empty() || spans_.back().texture != texture) spans_.push_back({texture, vertices_.size(), 0});
+    if (spans_.empty() || spans_.back().texture != texture || spans_.back().depthTested != placement.world)
+        spans_.push_back({texture, placement.world, vertices_.size(), 0});
     for (int i : {0, 1, 2, 0, 2, 3})
-        vertices_.push_back({x[i], y[i], tu[i], tv[i], c.r, c.g, c.b, c.a, fillMode, fillAmount});
+        vertices_.push_back({x[i], y[i], z[i], tu[i], tv[i], c.r, c.g, c.b, c.a, fillMode, fillAmount});
     spans_.back().count += 6;
 }
 
@@ -290,11 +293,21 @@ void UiRenderer::Flush(int width, int height, RenderStats& stats) {
     if (vertices_.size() > capacity_) capacity_ = vertices_.size() * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    // World canvases test against the scene's depth without writing it, so labels never hide
+    // each other; overlays go over everything.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     for (const Span& span : spans_) {
+        if (span.depthTested)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
         glBindTexture(GL_TEXTURE_2D, span.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(span.first), static_cast<GLsizei>(span.count));
         ++stats.drawCalls;
     }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     vertices_.clear();
     spans_.clear();

@@ -30,7 +30,8 @@ class Font;
 class GlProgram;
 
 /// Draws the canvases over the world in the engine's draw order: world-space canvases
-/// facing the camera (bars over units), then the overlays by sort order. Images show their
+/// facing the camera (bars over units), depth-tested against the world drawn before them, then
+/// the overlays by sort order on top. Images show their
 /// procedural sprite (rasterised once per sprite) or a plain rect, tinted by their display
 /// colour and the canvas groups' alpha, cut to their fill amount; labels show their rich-text
 /// runs in the UI font. Also offers plain rects and labels for the debug overlay. Needs a
@@ -57,12 +58,13 @@ public:
 
 private:
     struct Vertex {
-        float x, y, u, v;
+        float x, y, z, u, v;  // screen pixels and, for world canvases, the depth the scene is tested at
         float r, g, b, a;
         float fillMode, fillAmount;  // 0 none, 1 radial from the top, 2 radial from the bottom
     };
     struct Span {
         GLuint texture;
+        bool depthTested;  // world canvases hide behind what stands in front of them
         std::size_t first, count;
     };
     struct SpriteTexture {
@@ -90,7 +92,7 @@ private:
                  float v1, Engine::Color color, float fillMode = 0, float fillAmount = 1);
     GLuint TextureFor(const std::shared_ptr<const Engine::Sprite>& sprite);
     GLuint FontTextureFor(int pixelSize);
-    bool ToScreen(const Placement& placement, float u, float v, float& x, float& y) const;
+    bool ToScreen(const Placement& placement, float u, float v, float& x, float& y, float& z) const;
 
     Font* font_;
     std::unique_ptr<GlProgram> program_;

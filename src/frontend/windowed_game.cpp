@@ -34,7 +34,7 @@ WindowedGame::WindowedGame(const WindowedOptions& options) : options_(options) {
     UpdateSize();
     Engine::Engine::RegisterSystem(render_, Engine::SystemOrder::Render);
     Engine::Input::SetSource(input_);
-    Engine::Clock::SetMode(Engine::ClockMode::Wall);
+    Engine::Clock::SetMode(options.fixedDt > 0.0f ? Engine::ClockMode::Stepped : Engine::ClockMode::Wall);
     if (options.sound) {
         audio_ = AudioOutput::Open();
         if (audio_) Engine::AudioDevice::SetCurrent(audio_);
@@ -119,7 +119,8 @@ int WindowedGame::Run() {
     using Clock = std::chrono::steady_clock;
     const long frames = options_.frames >= 0 ? options_.frames : (options_.screenshot.empty() ? -1 : 60);
     auto last = Clock::now();
-    float dt = 1.0f / 60.0f;
+    const bool fixed = options_.fixedDt > 0.0f;
+    float dt = fixed ? options_.fixedDt : 1.0f / 60.0f;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         PumpEvents();
         if (Application::IsQuitRequested()) break;
@@ -140,7 +141,7 @@ int WindowedGame::Run() {
         last = now;
         render_->overlay().RecordFrame(frameSeconds, std::max(0.0, engineSeconds - renderSeconds));
         // A stall (a dragged window, a debugger) must not become one giant simulation step.
-        dt = static_cast<float>(std::clamp(frameSeconds, 0.0, 0.25));
+        if (!fixed) dt = static_cast<float>(std::clamp(frameSeconds, 0.0, 0.25));
     }
     return 0;
 }

@@ -24,11 +24,14 @@ struct WindowedOptions {
     std::filesystem::path screenshot;    // written after the last frame, then quit
     bool overlay = false;                // the F3 panel shown from the start
     bool sound = true;
+    /// Seconds per frame when stepping by a fixed step instead of the wall clock (0: wall
+    /// clock). A fixed step makes a seed's frame N the same moment in every run.
+    float fixedDt = 0.0f;
     std::function<bool()> stopRequested;  // polled every frame; true quits
 };
 
 /// The game in a window: SDL events into the engine's Input and Application, the engine's
-/// frame on the wall clock, drawing in the render step, sound through OpenAL.
+/// frame on the wall clock (or a fixed step), drawing in the render step, sound through OpenAL.
 class WindowedGame {
 public:
     /// Opens window, renderer, input and sound, and hands them to the engine; throws
