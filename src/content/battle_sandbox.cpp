@@ -173,13 +173,16 @@ RectTransform& BuildInterfaceCanvas() {
     return rect;
 }
 
+// The gold manager scales the label's root to 0.8 when it rises, so the root's canvas is in
+// metres and the text below it is scaled down from pixels.
 void BuildGoldAnim(GameObject& root) {
-    root.AddComponent<RectTransform>().sizeDelta = {120, 40};
-    root.transform().SetLocalScale({0.02f, 0.02f, 0.02f});
+    constexpr float kPixelsToMetres = 0.025f;
+    root.AddComponent<RectTransform>().sizeDelta = {120 * kPixelsToMetres, 40 * kPixelsToMetres};
     root.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     GoldAnim& anim = root.AddComponent<GoldAnim>();
     GameObject& label = World::CreateGameObject("Text");
     label.transform().SetParent(&root.transform(), false);
+    label.transform().SetLocalScale({kPixelsToMetres, kPixelsToMetres, kPixelsToMetres});
     label.AddComponent<RectTransform>().sizeDelta = {120, 40};
     Text& text = label.AddComponent<Text>();
     text.fontSize = 28;

@@ -116,8 +116,9 @@ void BuildBuildButton(GameObject& root) {
     frame.raycastTarget = true;  // the button's whole face takes the press
     Engine::Button& widget = MakeButton(root, frame);
 
-    Image& icon = AddImage(root, "Icon", "", {0.5f, 0.6f}, {96.0f, 96.0f});
-    Text& nameText = AddLabel(root, "Name", 16, {0.5f, 0.92f}, {146.0f, 22.0f});
+    // The name sits inside the frame's border, above the icon.
+    Image& icon = AddImage(root, "Icon", "", {0.5f, 0.5f}, {80.0f, 80.0f});
+    Text& nameText = AddLabel(root, "Name", 16, {0.5f, 0.84f}, {136.0f, 22.0f});
     Image& priceFrame = AddImage(root, "PriceFrame", kPriceFrameSprite, {0.5f, 0.1f}, {110.0f, 30.0f});
     Text& price = AddLabel(priceFrame.gameObject(), "Price", 20, {0.5f, 0.5f}, {110.0f, 30.0f});
 

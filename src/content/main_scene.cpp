@@ -228,16 +228,19 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     GameObject& match = World::CreateGameObject("MainGameController");
     auto& timer = match.AddComponent<DuelTimerController>();
     timer.matchTimer = MainScene::kMatchSeconds;
-    UI::PopupManager* popups = parts.hud ? parts.hud->GetComponent<UI::PopupManager>() : nullptr;
-    if (auto* label = popups ? popups->GetPopup<UI::GameTimerLabel>() : nullptr)
+    // Looked up in the template itself: the HUD's popup list is only filled when it wakes.
+    if (auto* label = parts.hud ? parts.hud->GetComponentInChildren<UI::GameTimerLabel>(true) : nullptr)
         timer.gameTimerLabel = Ref<ITimerLabel>(label);
+    else
+        Debug::LogError("{}: the HUD has no GameTimerLabel; the duel clock is not shown", MainScene::kSceneName);
 
     GameObject* endScreen = nullptr;  // alive for this call
     if (const Prefab* prefab = PrefabRegistry::Find(BattleHudPrefab::kEndGameScreen)) {
         endScreen = &World::Instantiate(*prefab);
         if (auto* ui = endScreen->GetComponentInChildren<Core::EndGameUI>(true))
             ui->gameUIBehaviour = scene.userController ? scene.userController->gameUI : nullptr;
-        endScreen->SetActive(false);
+        // Stays active so that the screen's Start runs (hiding it and listening for the end)
+        // before the match can end.
     } else {
         Debug::LogError("{}: no template \"{}\"; the duel has no end screen", MainScene::kSceneName,
                         BattleHudPrefab::kEndGameScreen);

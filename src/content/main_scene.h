@@ -20,7 +20,7 @@ struct MainSceneParts {
     Engine::Ref<GameAIController> opponent;
     Engine::Ref<Engine::GameObject> battleInterface;  // the battle interface's root, the HUD inside
     Engine::Ref<Engine::GameObject> hud;              // the clock, spell panel, pause and quit
-    Engine::Ref<Engine::GameObject> endScreen;        // built hidden; shown after the awards
+    Engine::Ref<Engine::GameObject> endScreen;        // its canvas hidden until after the awards
     Engine::Ref<Engine::GameObject> awardsPanel;
 };
 

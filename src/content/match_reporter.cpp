@@ -148,6 +148,7 @@ void MatchReporter::Update() {
     if (!ended) {
         report.simulatedSeconds += Engine::Time::deltaTime();
         report.frames = Engine::Time::frameCount() - startFrame;
+        ReadSides();
         return;
     }
     if (written) {
@@ -184,17 +185,23 @@ std::uint64_t MatchReporter::StateHash(bool sceneStanding) const {
     return hash.value;
 }
 
-void MatchReporter::Finish(bool sceneStanding) {
-    written = true;
+// A duel left early is reported while its scene is going: the game set and the gold
+// manager may already be gone then, so what they last said is kept.
+void MatchReporter::ReadSides() {
     if (const GameContext* context = GameContext::I()) {
         const Core::Data::GameSet& sets = context->GameSet();
-        report.player.race = RaceText(sets.userGameSet ? sets.userGameSet->Race() : Torvane::Race::None);
-        report.opponent.race = RaceText(sets.botGameSet ? sets.botGameSet->Race() : Torvane::Race::None);
+        if (sets.userGameSet) report.player.race = RaceText(sets.userGameSet->Race());
+        if (sets.botGameSet) report.opponent.race = RaceText(sets.botGameSet->Race());
     }
     if (const GoldManager* gold = goldManager.Get()) {
         report.player.goldEarned = gold->UserGoldTotal();
         report.opponent.goldEarned = gold->BotGoldTotal();
     }
+}
+
+void MatchReporter::Finish(bool sceneStanding) {
+    written = true;
+    ReadSides();
     if (const Core::MainGameController* controller = MainScene::Parts().gameController.Get(); controller && ended)
         report.experienceGained = controller->ExperienceReward();
     report.ratingAfter = Services::PlayerRankService().GetPlayerScore();

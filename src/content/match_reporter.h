@@ -68,6 +68,7 @@ private:
     void OnUnitSpawned(const Core::EventsBus::Events::UnitSpawnedEvent& event);
     void OnUnitDied(const UnitDiedEvent& event);
     void OnSpellCast(const Core::EventsBus::Events::SpellCastedEvent& event);
+    void ReadSides();
     void Finish(bool sceneStanding);
     std::uint64_t StateHash(bool sceneStanding) const;
 

@@ -8,21 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "analytics/analytics_log.h"
-#include "content/battle_prefabs.h"
-#include "content/duel_launcher.h"
 #include "content/main_scene.h"
-#include "content/scenes.h"
 #include "engine/camera.h"
-#include "engine/random.h"
-#include "engine/scene_manager.h"
-#include "engine/screen.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "match/game_assets.h"
-#include "match/match_services.h"
-#include "progression/progression_services.h"
-#include "support/game_fixture.h"
+#include "support/duel_fixture.h"
 #include "support/paths.h"
 #include "support/storage_fixture.h"
 #include "smoke/smoke_run.h"
@@ -46,26 +36,8 @@ struct UnitSeen {
     Torvane::Team team;
 };
 
-class DuelSmoke : public Testing::GameFixture {
+class DuelSmoke : public Testing::DuelFixture {
 protected:
-    // What main does before the first frame of `torvane --start duel --autoplay --seed N`.
-    void LaunchDuel(int seed, Race race, int width, int height, const std::filesystem::path& report) {
-        Engine::Random::InitState(seed);
-        Engine::Screen::SetResolution(width, height);
-        InstallAnalytics();
-        GameAssets::Load(Testing::SourceDir() / "assets");
-        Services::InstallProgressionServices();
-        InstallMatchServices();
-        Content::RegisterScenes();
-        Content::RegisterBattlePrefabs();
-        Content::DuelOptions duel;
-        duel.race = race;
-        duel.autoplay = true;
-        duel.reportPath = report.string();
-        Content::DuelLauncher::SetOptions(std::move(duel));
-        Engine::SceneManager::LoadSceneAsync(Content::DuelLauncher::kSceneName);
-    }
-
     // Living units whose middle the battle camera shows above the build bar.
     static std::vector<UnitSeen> UnitsInView(int width, int height) {
         std::vector<UnitSeen> seen;
