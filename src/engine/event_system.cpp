@@ -29,8 +29,8 @@ std::vector<CanvasGraphic>& GraphicsScratch() {
 
 template <typename Handler>
 bool IsLiveHandler(const Component& component) {
-    if (!dynamic_cast<const Handler*>(&component)) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->isActiveAndEnabled();
+    if (!component.As<Handler>()) return false;
+    if (const auto* behaviour = component.As<Behaviour>()) return behaviour->isActiveAndEnabled();
     return component.gameObject().activeInHierarchy();
 }
 
@@ -53,7 +53,7 @@ bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)
     if (!object) return false;
     std::vector<Ref<Handler>> targets;
     for (const auto& c : object->components())
-        if (IsLiveHandler<Handler>(*c)) targets.emplace_back(dynamic_cast<Handler*>(c.get()));
+        if (IsLiveHandler<Handler>(*c)) targets.emplace_back(c->template As<Handler>());
     for (const Ref<Handler>& target : targets) {
         Handler* handler = target.Get();
         if (!handler) continue;
