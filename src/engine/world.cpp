@@ -310,7 +310,11 @@ void World::DestroyImmediate(Component* component) {
     component->lifetime_.reset();
     auto& comps = go.components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.get() == component; });
-    if (it != comps.end()) comps.erase(it);
+    if (it != comps.end()) {
+        // Out of the list before it dies, so its destructor never sees a half-shifted list.
+        std::unique_ptr<Component> doomed = std::move(*it);
+        comps.erase(it);
+    }
 }
 
 void World::FlushDestroys() {

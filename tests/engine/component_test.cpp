@@ -139,3 +139,27 @@ TEST_F(ComponentAsTest, TransformKnowsWhetherItIsARectTransform) {
     EXPECT_EQ(widget.GetComponent<RectTransform>(), &rect);
     EXPECT_EQ(plain.GetComponent<RectTransform>(), nullptr);
 }
+
+namespace {
+// Looks at its neighbours while it dies, as a teardown might.
+class LooksAroundWhenDestroyed : public Behaviour {
+public:
+    explicit LooksAroundWhenDestroyed(bool& sawSecond) : sawSecond_(sawSecond) {}
+    ~LooksAroundWhenDestroyed() override { sawSecond_ = gameObject().GetComponent<ISecond>() != nullptr; }
+
+private:
+    bool& sawSecond_;
+};
+}  // namespace
+
+TEST_F(ComponentAsTest, AComponentDestroyedAloneSeesItsNeighboursWhileItDies) {
+    GameObject& go = World::CreateGameObject("go");
+    bool sawSecond = false;
+    auto& doomed = go.AddComponent<LooksAroundWhenDestroyed>(sawSecond);
+    go.AddComponent<Plain>();
+    OnlySecond& after = go.AddComponent<OnlySecond>();
+    World::DestroyImmediate(&doomed);
+    EXPECT_TRUE(sawSecond);
+    EXPECT_EQ(go.GetComponent<ISecond>(), static_cast<ISecond*>(&after));
+    EXPECT_EQ(go.components().size(), 3u);
+}
