@@ -51,14 +51,14 @@ struct GroupState {
 
 void Collect(const GameObject& object, GroupState state, std::vector<CanvasGraphic>& out) {
     for (const auto& c : object.components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+        if (const auto* group = c->As<const CanvasGroup>(); group && group->enabled()) {
             state.alpha *= group->alpha;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
             state.interactable = state.interactable && group->interactable();
         }
     }
     for (const auto& c : object.components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->isActiveAndEnabled())
+        if (auto* graphic = c->As<Graphic>(); graphic && graphic->isActiveAndEnabled())
             out.push_back({graphic, state.alpha, state.blocksRaycasts, state.interactable});
     }
     for (const Transform* child : object.transform().children()) {
@@ -111,7 +111,7 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(&transform()); }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() { return CachedRootCanvasesInDrawOrder(); }
 
@@ -157,7 +157,7 @@ void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
     GroupState above;
     for (const Transform* t = transform().parent(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+            if (const auto* group = c->As<const CanvasGroup>(); group && group->enabled()) {
                 above.alpha *= group->alpha;
                 above.blocksRaycasts = above.blocksRaycasts && group->blocksRaycasts();
                 above.interactable = above.interactable && group->interactable();

@@ -22,7 +22,7 @@ void CanvasGroup::NotifySelectables() {
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            if (const auto* group = c->As<const CanvasGroup>();
                 group && group->enabled() && !group->interactable())
                 return false;
     return true;

@@ -7,6 +7,12 @@
 
 namespace Torvane::Engine {
 
+std::uint32_t Detail::NextComponentClassId() {
+    // 0 is never handed out: it marks a component whose class is not known yet.
+    static std::atomic<std::uint32_t> next{0};
+    return ++next;
+}
+
 Component::Component() : gameObject_(GameObject::constructingOwner_) {
     if (!gameObject_) throw std::logic_error("Component: create components with GameObject::AddComponent");
     life_ = LifeTable::Acquire();

@@ -1,6 +1,7 @@
 #include "engine/event_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -29,8 +30,8 @@ std::vector<CanvasGraphic>& GraphicsScratch() {
 
 template <typename Handler>
 bool IsLiveHandler(const Component& component) {
-    if (!dynamic_cast<const Handler*>(&component)) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->isActiveAndEnabled();
+    if (!component.As<Handler>()) return false;
+    if (const auto* behaviour = component.As<Behaviour>()) return behaviour->isActiveAndEnabled();
     return component.gameObject().activeInHierarchy();
 }
 
@@ -51,11 +52,23 @@ template <typename Handler>
 bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&),
              const char* eventName) {
     if (!object) return false;
-    std::vector<Ref<Handler>> targets;
-    for (const auto& c : object->components())
-        if (IsLiveHandler<Handler>(*c)) targets.emplace_back(dynamic_cast<Handler*>(c.get()));
-    for (const Ref<Handler>& target : targets) {
-        Handler* handler = target.Get();
+    // Handles first (a handler may remove its neighbours); a few fit on the stack, so a
+    // pointer crossing widgets allocates nothing.
+    constexpr std::size_t kInline = 8;
+    std::array<Ref<Handler>, kInline> inlineTargets;
+    std::vector<Ref<Handler>> moreTargets;
+    std::size_t count = 0;
+    for (const auto& c : object->components()) {
+        if (!IsLiveHandler<Handler>(*c)) continue;
+        if (count < kInline) {
+            inlineTargets[count] = Ref<Handler>(c->template As<Handler>());
+        } else {
+            moreTargets.emplace_back(c->template As<Handler>());
+        }
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Handler* handler = i < kInline ? inlineTargets[i].Get() : moreTargets[i - kInline].Get();
         if (!handler) continue;
         try {
             (handler->*method)(data);
@@ -65,7 +78,7 @@ bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)
             Debug::LogError("EventSystem: {} handler on '{}' threw", eventName, object->name);
         }
     }
-    return !targets.empty();
+    return count > 0;
 }
 
 template <typename Handler>
@@ -335,8 +348,10 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* target) {
         return;
     }
     // Leave what is not on the new chain, innermost first; then enter the new chain's
-    // objects that were not entered yet, innermost first.
-    std::vector<Ref<GameObject>> previous = std::move(pointer.hovered);
+    // objects that were not entered yet, innermost first. The chains swap between two buffers kept by the pointer, so moving over widgets
+    // allocates nothing once they are long enough.
+    std::vector<Ref<GameObject>>& previous = pointer.previousHovered;
+    previous.swap(pointer.hovered);
     pointer.hovered.clear();
     for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
         pointer.hovered.emplace_back(&t->gameObject());
@@ -350,7 +365,8 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* target) {
             Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit, "pointer-exit");
     }
     // A copy: an enter handler may move the pointer's objects around.
-    const std::vector<Ref<GameObject>> entered = pointer.hovered;
+    std::vector<Ref<GameObject>>& entered = pointer.entering;
+    entered.assign(pointer.hovered.begin(), pointer.hovered.end());
     for (const Ref<GameObject>& now : entered) {
         GameObject* object = now.Get();
         if (object && !contains(previous, object))

@@ -64,6 +64,8 @@ private:
         PointerEventData data;
         bool held = false;
         std::vector<Ref<GameObject>> hovered;  // the entered chain, innermost first
+        std::vector<Ref<GameObject>> previousHovered;  // UpdateHover's buffers, kept for their room
+        std::vector<Ref<GameObject>> entering;
     };
 
     float dragThreshold_ = kDefaultDragThreshold;

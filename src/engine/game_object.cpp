@@ -14,6 +14,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)), li
     constructingOwner_ = this;
     auto t = std::make_unique<Transform>();
     constructingOwner_ = saved;
+    t->classId_ = Detail::ComponentClassId<Transform>();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }

@@ -145,6 +145,7 @@ T& GameObject::AddComponent(Args&&... args) {
     }
     constructingOwner_ = saved;
     T& result = *created;
+    created->classId_ = Detail::ComponentClassId<T>();
     if constexpr (std::is_base_of_v<Behaviour, T>) created->frameHooks_ = Detail::FrameHooksOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(created));
@@ -160,7 +161,7 @@ T* GameObject::GetComponent() const {
         return transform_;
     } else {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
 }
@@ -169,7 +170,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = c->template As<T>()) out.push_back(t);
     return out;
 }
 
@@ -187,7 +188,7 @@ void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     // By index: `f` may add components or children (a vector may move under an iterator).
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (auto* t = dynamic_cast<T*>(components_[i].get())) f(*t);
+        if (auto* t = components_[i]->template As<T>()) f(*t);
     const auto& kids = transform_->children();
     for (std::size_t i = 0; i < kids.size(); ++i)
         kids[i]->gameObject().template ForEachComponentInChildren<T>(f, includeInactive);

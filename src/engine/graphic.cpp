@@ -27,7 +27,7 @@ bool UIMaterial::HasProperty(const std::string& property) const {
 }
 
 Graphic::Graphic() {
-    if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();
+    if (!transform().isRectTransform()) gameObject().AddComponent<RectTransform>();
 }
 
 RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }

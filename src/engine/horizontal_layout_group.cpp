@@ -31,27 +31,28 @@ float VerticalFractionFromTop(TextAnchor a) {
 }  // namespace
 
 void HorizontalLayoutGroup::SetLayout() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* self = RectTransform::Of(&transform());
     if (!self) {
         Debug::LogError("HorizontalLayoutGroup on '{}': the object has no RectTransform", name());
         return;
     }
     // Two passes over the children instead of a list of them: the layout runs every frame
-    // and must not allocate.
+    // and must not allocate. The own rect is placed once; each child's size follows from it
+    // (placing the children moves none of that).
     auto laidOut = [](Transform* child) -> RectTransform* {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        RectTransform* rt = RectTransform::Of(child);
         return rt && rt->gameObject().activeSelf() ? rt : nullptr;
     };
+    const Rect area = self->rect();
     float total = 0.0f;
     bool first = true;
     for (Transform* child : self->children()) {
         RectTransform* rt = laidOut(child);
         if (!rt) continue;
         if (!first) total += spacing;
-        total += rt->rect().width;
+        total += rt->RectWithin(area).width;
         first = false;
     }
-    const Rect area = self->rect();
     const float innerWidth = area.width - static_cast<float>(padding.left + padding.right);
     const float innerHeight = area.height - static_cast<float>(padding.top + padding.bottom);
     float x = static_cast<float>(padding.left) + (innerWidth - total) * HorizontalFraction(childAlignment);
@@ -59,7 +60,7 @@ void HorizontalLayoutGroup::SetLayout() {
         RectTransform* rt = laidOut(child);
         if (!rt) continue;
         // Size first: under the new anchors a stretched child keeps its current size.
-        const Vector2 size = rt->rect().size();
+        const Vector2 size = rt->RectWithin(area).size();
         rt->SetAnchors({0.0f, 1.0f});
         rt->sizeDelta = size;
         const float fromTop = static_cast<float>(padding.top) + (innerHeight - size.y) * VerticalFractionFromTop(childAlignment);

@@ -229,7 +229,7 @@ void Deliver(Collider& self, Collider& other, bool enter) {
         GameObject* go = object.Get();
         Collider* o = otherRef.Get();
         if (!go || !o || i >= go->components().size()) return;
-        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+        auto* b = go->components()[i]->As<Behaviour>();
         if (!b) continue;
         const char* hook = enter ? "OnTriggerEnter" : "OnTriggerExit";
         try {

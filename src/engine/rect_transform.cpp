@@ -20,7 +20,7 @@ void RectTransform::StretchToParent() {
     sizeDelta = Vector2::zero();
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
 Rect RectTransform::rect() const { return Place().local; }
 
@@ -40,13 +40,17 @@ RectTransform::Placement RectTransform::Place() const {
         return {anchoredPosition, Scale2(*this), Rect{low.x, low.y, size.x, size.y}};
     }
     const Placement up = parentRt->Place();
-    const Rect& area = up.local;
+    const Anchored a = Within(up.local);
+    return {up.origin + Mul(a.pivotInParent, up.scale), Mul(up.scale, Scale2(*this)), a.local};
+}
+
+RectTransform::Anchored RectTransform::Within(const Rect& area) const {
     const Vector2 anchorLow = area.min() + Mul(area.size(), anchorMin);
     const Vector2 anchorHigh = area.min() + Mul(area.size(), anchorMax);
     const Vector2 size = (anchorHigh - anchorLow) + sizeDelta;
     const Vector2 pivotInParent = anchorLow + Mul(anchorHigh - anchorLow, pivot) + anchoredPosition;
     const Vector2 low = -Mul(size, pivot);
-    return {up.origin + Mul(pivotInParent, up.scale), Mul(up.scale, Scale2(*this)), Rect{low.x, low.y, size.x, size.y}};
+    return {pivotInParent, Rect{low.x, low.y, size.x, size.y}};
 }
 
 Rect RectTransform::GetWorldRect() const {

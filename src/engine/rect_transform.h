@@ -43,7 +43,13 @@ struct Rect {
 /// is ignored.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
+
+    /// `t` as a RectTransform when it is one, else null (no cast).
+    static RectTransform* Of(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -58,6 +64,9 @@ public:
 
     /// The rect relative to the pivot, in this transform's own (unscaled) units.
     Rect rect() const;
+    /// The rect() this transform has when its parent's rect() is `parentRect`; for a
+    /// layout that knows its own rect and places many children in it.
+    Rect RectWithin(const Rect& parentRect) const { return Within(parentRect).local; }
     /// The rect on the canvas: screen pixels for overlay canvases, canvas-plane units for
     /// world-space ones. The event system and the renderer both use it.
     Rect GetWorldRect() const;
@@ -76,6 +85,12 @@ private:
         Rect local;  // the rect() of the placed transform
     };
     Placement Place() const;
+    // The rect and where the pivot sits, in the parent's local units.
+    struct Anchored {
+        Vector2 pivotInParent;
+        Rect local;
+    };
+    Anchored Within(const Rect& area) const;
 };
 
 }  // namespace Torvane::Engine

@@ -62,6 +62,8 @@ public:
     }
 
     Transform* parent() const { return parent_; }
+    /// Whether this is a RectTransform (a widget's), without a cast.
+    bool isRectTransform() const { return isRect_; }
     /// Moves this object under `newParent` (null: to the root), appended as the last child.
     /// With worldPositionStays the world position, rotation and scale are kept; otherwise
     /// the local values are. A parent inside this object's own subtree is rejected.
@@ -91,6 +93,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class RectTransform;
 
     Vector3 ChildPosition() const;
     void SetChildPosition(Vector3 worldPosition);
@@ -101,6 +104,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool isRect_ = false;
 };
 
 }  // namespace Torvane::Engine

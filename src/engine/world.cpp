@@ -128,7 +128,7 @@ void World::BuildScene(const std::function<void()>& builder) {
             if (go.activeInHierarchy_ && !go.destroying_) {
                 for (std::size_t i = 0; i < go.components_.size(); ++i) {
                     if (!go.activeInHierarchy_ || go.destroying_) break;
-                    if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) {
+                    if (auto* b = go.components_[i]->As<Behaviour>()) {
                         if (!b->awoken_) {
                             b->awoken_ = true;
                             Call(*b, "Awake", [&] { b->Awake(); });
@@ -150,7 +150,7 @@ void World::BuildScene(const std::function<void()>& builder) {
 }
 
 void World::OnComponentAdded(GameObject& go, Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.As<Behaviour>();
     if (!b) return;
     WorldState& w = W();
     b->worldIndex_ = w.behaviours.size();
@@ -195,7 +195,7 @@ void World::OnActiveChanged(GameObject& go) {
             o.activeInHierarchy_ = now;
             if (o.live_ && !o.destroying_) {
                 for (std::size_t i = 0; i < o.components_.size(); ++i) {
-                    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+                    auto* b = o.components_[i]->As<Behaviour>();
                     if (!b) continue;
                     if (now) {
                         if (!o.activeInHierarchy_) break;
@@ -243,7 +243,7 @@ void World::DestroyImmediate(GameObject* root) {
     for (GameObject* go : order) go->destroying_ = true;
     for (GameObject* go : order) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+            if (auto* b = go->components_[i]->As<Behaviour>()) {
                 DisableIfActive(*b);
                 RoutineScheduler::StopOwnedBy(*b, false);
                 RoutineScheduler::StopOwnedBy(*b, true);
@@ -252,7 +252,7 @@ void World::DestroyImmediate(GameObject* root) {
     }
     for (GameObject* go : order) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+            auto* b = go->components_[i]->As<Behaviour>();
             if (b && b->awoken_) Call(*b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     }
@@ -268,7 +268,7 @@ void World::DestroyImmediate(GameObject* root) {
             if (!child->gameObject().destroying_) child->parent_ = nullptr;
     for (GameObject* go : order) {
         for (auto& c : go->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->As<Behaviour>()) {
                 RoutineScheduler::StopOwnedBy(*b, false);
                 RoutineScheduler::StopOwnedBy(*b, true);
                 w.behaviours[b->worldIndex_] = nullptr;
@@ -294,7 +294,7 @@ void World::DestroyImmediate(Component* component) {
             "World::DestroyImmediate: component is the Transform of '{}'; destroy the object instead", go.name));
     if (go.destroying_) return;
     WorldState& w = W();
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = component->As<Behaviour>()) {
         DisableIfActive(*b);
         RoutineScheduler::StopOwnedBy(*b, false);
         RoutineScheduler::StopOwnedBy(*b, true);
@@ -310,7 +310,11 @@ void World::DestroyImmediate(Component* component) {
     component->lifetime_.reset();
     auto& comps = go.components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.get() == component; });
-    if (it != comps.end()) comps.erase(it);
+    if (it != comps.end()) {
+        // Out of the list before it dies, so its destructor never sees a half-shifted list.
+        std::unique_ptr<Component> doomed = std::move(*it);
+        comps.erase(it);
+    }
 }
 
 void World::FlushDestroys() {

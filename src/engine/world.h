@@ -99,7 +99,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) {
     for (GameObject* go : Objects()) {
         if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
         for (const auto& c : go->components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = c->template As<T>()) out.push_back(t);
     }
     return out;
 }

@@ -169,7 +169,8 @@ void Unit::Stop() {
 
 void Unit::Attack(IDamageable& newTarget) {
     if (!newTarget.Alive() || !alive) return;
-    target = &newTarget;
+    // Called every frame while in range: only a new target pays for making a handle.
+    if (target.Get() != &newTarget) target = &newTarget;
     if (!readyToAttack) return;
 
     agent->LookAt(newTarget.ViewTransform());

@@ -446,3 +446,36 @@ TEST_F(UIEventTest, EventsGoToTheNearestEnabledHandlerUpTheHierarchy) {
     EXPECT_EQ(log, (Log{"Panel:enter", "Panel:down", "Panel:up", "Panel:click"}));
     (void)panelRecorder;
 }
+
+TEST_F(UIEventTest, HitTestSeesWidgetsChangedSinceTheLastPointerPass) {
+    // A pointer resting over the screen runs hit tests every frame; each must see the
+    // widgets as they are now, whatever changed them and however.
+    source->MoveMouse({50, 50});
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+
+    GameObject& hidden = MakeWidget("Hidden", *canvas, 0, 0, 100, 100);
+    hidden.SetActive(false);
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI({50, 50}));
+    hidden.SetActive(true);
+    EXPECT_EQ(EventSystem::RaycastTop({50, 50}).gameObject.Get(), &hidden);
+
+    auto& rt = static_cast<RectTransform&>(hidden.transform());
+    rt.anchoredPosition = {300, 0};  // a field, not a setter
+    EXPECT_FALSE(EventSystem::IsPointerOverUI({50, 50}));
+    EXPECT_TRUE(EventSystem::IsPointerOverUI({350, 50}));
+
+    // A widget added on top in the middle of a frame takes the pointer at once.
+    GameObject& added = MakeWidget("Added", *canvas, 300, 0, 100, 100);
+    EXPECT_EQ(EventSystem::RaycastTop({350, 50}).gameObject.Get(), &added);
+    added.GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(EventSystem::RaycastTop({350, 50}).gameObject.Get(), &hidden);
+
+    Button& button = hidden.AddComponent<Button>();
+    int clicks = 0;
+    button.OnClick.Subscribe([&] { ++clicks; });
+    source->Tap({350, 50});
+    RunScript();
+    EXPECT_EQ(clicks, 1);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas.h"
+#include "engine/screen.h"
 #include "engine/world.h"
 #include "support/engine_fixture.h"
 
@@ -79,4 +80,30 @@ TEST_F(LayoutTest, RunsEveryFrameSoNewChildrenFallIntoPlace) {
     Item(30, 20);
     Step();
     EXPECT_EQ(items[1]->GetWorldRect(), (Rect{150, 140, 30, 20}));
+}
+
+TEST_F(LayoutTest, FollowsAStretchedRowThroughAScreenResize) {
+    // Stretched across the screen with right alignment: the row's right edge is the screen's.
+    rowRect->anchorMin = {0, 0};
+    rowRect->anchorMax = {1, 0};
+    rowRect->anchoredPosition = {0, 0};
+    rowRect->sizeDelta = {0, 60};
+    layout->childAlignment = TextAnchor::UpperRight;
+    Item(50, 20);
+    RectTransform& stretched = Item(0, 20);
+    stretched.anchorMin = {0, 0};
+    stretched.anchorMax = {0.1f, 0};  // a tenth of the row wide until the layout fixes it
+    Step();
+    EXPECT_EQ(items[0]->GetWorldRect(), (Rect{1102, 40, 50, 20}));
+    EXPECT_EQ(items[1]->GetWorldRect(), (Rect{1152, 40, 128, 20}));
+
+    Screen::SetResolution(800, 600);
+    Step();
+    // The stretched item kept the size it had when the layout took it over.
+    EXPECT_EQ(items[0]->GetWorldRect(), (Rect{622, 40, 50, 20}));
+    EXPECT_EQ(items[1]->GetWorldRect(), (Rect{672, 40, 128, 20}));
+
+    items[0]->sizeDelta = {70, 20};  // written directly, seen next frame
+    Step();
+    EXPECT_EQ(items[0]->GetWorldRect(), (Rect{602, 40, 70, 20}));
 }

@@ -111,3 +111,61 @@ TEST_F(RectTransformTest, ReplacingTheTransformKeepsTheHierarchy) {
     EXPECT_EQ(rt.parentRect(), rootRect);
     EXPECT_EQ(rootRect->GetChild(0), &rt);
 }
+
+TEST_F(RectTransformTest, RectFollowsFieldsWrittenDirectlyAReparentingAndTheScreen) {
+    RectTransform& left = Child(*rootRect);
+    left.anchorMin = {0, 0};
+    left.anchorMax = {0.5f, 1};
+    left.pivot = {0, 0};
+    left.sizeDelta = {0, 0};
+    RectTransform& right = Child(*rootRect);
+    right.anchorMin = {0.5f, 0};
+    right.anchorMax = {1, 1};
+    right.pivot = {0, 0};
+    right.sizeDelta = {0, -20};
+    RectTransform& item = Child(left);
+    item.anchorMin = {0, 0};
+    item.anchorMax = {1, 0};
+    item.pivot = {0, 0};
+    item.sizeDelta = {0, 40};
+    EXPECT_EQ(item.GetWorldRect(), (Rect{0, 0, 640, 40}));
+
+    // Public fields of the item and of a parent, written without any setter.
+    item.anchorMin = {0.5f, 0};
+    EXPECT_EQ(item.GetWorldRect(), (Rect{320, 0, 320, 40}));
+    left.anchoredPosition = {0, 100};
+    EXPECT_EQ(item.GetWorldRect(), (Rect{320, 100, 320, 40}));
+
+    item.transform().SetParent(&right, false);
+    EXPECT_EQ(item.parentRect(), &right);
+    EXPECT_EQ(item.GetWorldRect(), (Rect{960, 0, 320, 40}));
+
+    Screen::SetResolution(800, 600);
+    EXPECT_EQ(item.GetWorldRect(), (Rect{600, 0, 200, 40}));
+    EXPECT_EQ(right.rect(), (Rect{0, 0, 400, 580}));
+
+    item.transform().SetParent(nullptr, false);
+    EXPECT_EQ(item.parentRect(), nullptr);
+}
+
+TEST_F(RectTransformTest, RectWithinAParentRectIsTheRectUnderThatParent) {
+    RectTransform& panel = Child(*rootRect);
+    panel.SetAnchors({0, 0});
+    panel.sizeDelta = {300, 90};
+    const PlacementCase cases[] = {
+        {"point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {7, 3}, {40, 20}, {-20, -10, 40, 20}},
+        {"stretched with a margin", {0, 0}, {1, 1}, {0, 1}, {0, 0}, {-10, -30}, {0, -60, 290, 60}},
+        {"stretched across, pivot at the top", {0, 1}, {1, 1}, {0.25f, 1}, {0, 0}, {0, 15}, {-75, -15, 300, 15}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTransform& rt = Child(panel);
+        rt.anchorMin = c.anchorMin;
+        rt.anchorMax = c.anchorMax;
+        rt.pivot = c.pivot;
+        rt.anchoredPosition = c.anchoredPosition;
+        rt.sizeDelta = c.sizeDelta;
+        EXPECT_EQ(rt.rect(), c.expected);
+        EXPECT_EQ(rt.RectWithin(panel.rect()), rt.rect());
+    }
+}
