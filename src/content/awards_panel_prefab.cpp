@@ -7,6 +7,7 @@
 #include "content/ui_parts.h"
 #include "engine/animator.h"
 #include "engine/canvas.h"
+#include "engine/canvas_scaler.h"
 #include "engine/color.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -50,6 +51,7 @@ void Build(GameObject& root, const std::shared_ptr<const Awards::AwardsViewConfi
     Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
     canvas.renderMode = Engine::RenderMode::ScreenSpaceOverlay;
     canvas.sortingOrder = AwardsPanelPrefab::kSortingOrder;
+    root.AddComponent<Engine::CanvasScaler>();
 
     GameObject& tapObject = Child(root, "TapArea");
     Image& tapArea = tapObject.AddComponent<Image>();

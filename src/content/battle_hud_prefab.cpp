@@ -8,6 +8,7 @@
 #include "data/spell_type.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
+#include "engine/canvas_scaler.h"
 #include "engine/color.h"
 #include "engine/delegate.h"
 #include "engine/game_object.h"
@@ -345,6 +346,7 @@ void BattleHudPrefab::BuildEndGameScreen(GameObject& root) {
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.renderMode = Engine::RenderMode::ScreenSpaceOverlay;
     canvas.sortingOrder = kEndScreenSortingOrder;
+    root.AddComponent<Engine::CanvasScaler>();
     auto& screen = root.AddComponent<Core::EndGameUI>();
     screen.canvas = &canvas;
 

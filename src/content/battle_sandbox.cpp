@@ -27,6 +27,7 @@
 #include "engine/box_collider.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
+#include "engine/canvas_scaler.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/mesh_filter.h"
@@ -165,6 +166,7 @@ RectTransform& BuildInterfaceCanvas() {
     canvasObject.SetLayer(LayerMask::NameToLayer("UI"));
     canvasObject.AddComponent<RectTransform>();
     canvasObject.AddComponent<Canvas>().renderMode = RenderMode::ScreenSpaceOverlay;
+    canvasObject.AddComponent<CanvasScaler>();  // laid out for 1280x720, scaled to the screen
     GameObject& holder = World::CreateGameObject("GameUIHolder");
     holder.SetLayer(LayerMask::NameToLayer("UI"));
     holder.transform().SetParent(&canvasObject.transform(), false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas.h"
+#include "engine/canvas_scaler.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
 
@@ -29,10 +30,14 @@ RectTransform::Placement RectTransform::Place() const {
     if (!parentRt) {
         const Canvas* canvas = gameObject().GetComponent<Canvas>();
         if (canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
-            // The overlay root is the screen, whatever its own fields say.
-            const Vector2 size{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-            const Vector2 pivotAt = Mul(size, pivot);
-            return {pivotAt, {1.0f, 1.0f}, Rect{-pivotAt.x, -pivotAt.y, size.x, size.y}};
+            // The overlay root is the screen, whatever its own fields say; a scaler makes its
+            // units larger or smaller than pixels.
+            const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+            const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+            const float k = scaler ? scaler->ScaleFactor() : 1.0f;
+            const Vector2 size = screen * (1.0f / k);
+            const Vector2 low = -Mul(size, pivot);
+            return {Mul(screen, pivot), {k, k}, Rect{low.x, low.y, size.x, size.y}};
         }
         // A root without an overlay canvas has a point for a parent: its own origin.
         const Vector2 size = sizeDelta;
