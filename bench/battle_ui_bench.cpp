@@ -1,7 +1,9 @@
 // The battle interface during a battle: the build bar with three buttons whose tint follows
 // the user's gold, the open upgrade panel refreshed against the gold every frame (as the
 // upgrade ability does), and the gold label. The gold swings around the prices so every
-// tint flips. After warm-up a frame must not touch the heap.
+// tint flips. The second bench adds a mouse sweeping over the screen a few pixels each frame
+// (as the autoplayer's finger does), so the event system hit-tests the overlay every frame
+// and enters and leaves the buttons it crosses. After warm-up a frame must not touch the heap.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,7 +22,10 @@
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/input_source.h"
 #include "engine/player_prefs.h"
+#include "engine/screen.h"
 #include "engine/world.h"
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
@@ -45,54 +50,96 @@ std::unique_ptr<Config::BaseBuildingConfig> MakeBuilding(const char* name, Confi
     return config;
 }
 
-void BM_BattleUIFrames(benchmark::State& state) {
-    Engine::Debug::SetEcho(false);
-    // The user's progress is stored: keep it out of the real data folder.
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "torvane_battle_ui_bench";
-    std::filesystem::remove_all(data);
-    Engine::Application::SetPersistentDataPath(data.string());
-    Bench::ResetGame();
+// A mouse the bench moves by hand: no queue, so polling allocates nothing.
+class SweepingMouse : public Engine::InputSource {
+public:
+    Engine::Vector2 position;
+    void Poll(Engine::InputSnapshot& out) override { out.mousePosition = position; }
+};
 
-    auto& controller = Bench::EnterState("BattleState");
-    Warleaders::UserProgressController progress;
-    progress.Innitialize(Warleaders::WarleadersConfigLoader::LoadShipped());
-    controller.GlobalManagerHolder().AddManager(&progress);
-    GoldManager& gold = Engine::World::CreateGameObject("GoldManager").AddComponent<GoldManager>();
+// The build bar with three buttons and the open upgrade panel, in a battle state of their own.
+class BattleUiRig {
+public:
+    BattleUiRig() {
+        Engine::Debug::SetEcho(false);
+        // The user's progress is stored: keep it out of the real data folder.
+        std::filesystem::remove_all(data_);
+        Engine::Application::SetPersistentDataPath(data_.string());
+        Bench::ResetGame();
 
-    auto tent = MakeBuilding("Tent", Config::BuildingType::Tent, 100);
-    auto aviary = MakeBuilding("GryphonAviary", Config::BuildingType::GryphonAviary, 150);
-    auto graveyard = MakeBuilding("Graveyard", Config::BuildingType::Graveyard, 200);
-    Engine::GameObject& root = Engine::World::Instantiate(Content::BattleUIPrefab::Create());
-    auto* ui = root.GetComponent<GameUI::GameUIBehavior>();
-    ui->Init({tent.get(), aviary.get(), graveyard.get()});
-    ui->Show();
+        auto& controller = Bench::EnterState("BattleState");
+        progress_.Innitialize(Warleaders::WarleadersConfigLoader::LoadShipped());
+        controller.GlobalManagerHolder().AddManager(&progress_);
+        gold_ = &Engine::World::CreateGameObject("GoldManager").AddComponent<GoldManager>();
 
-    auto* panel = root.GetComponentInChildren<UI::BuildingUpgradePanel>(true);
-    UI::BuildingUpgradePanel::UpgradesViewModel model;
-    for (int cost : {120, 180}) {
-        UI::BuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
-        upgrade.UpgradeNode.Config.Cost = cost;
-        upgrade.Available = true;
-        model.Upgrades.push_back(upgrade);
+        Engine::GameObject& root = Engine::World::Instantiate(Content::BattleUIPrefab::Create());
+        auto* ui = root.GetComponent<GameUI::GameUIBehavior>();
+        ui->Init({tent_.get(), aviary_.get(), graveyard_.get()});
+        ui->Show();
+
+        panel_ = root.GetComponentInChildren<UI::BuildingUpgradePanel>(true);
+        UI::BuildingUpgradePanel::UpgradesViewModel model;
+        for (int cost : {120, 180}) {
+            UI::BuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
+            upgrade.UpgradeNode.Config.Cost = cost;
+            upgrade.Available = true;
+            model.Upgrades.push_back(upgrade);
+        }
+        panel_->Init(model);
+        panel_->Show();
+        gold_->MakeGoldChange(-gold_->UserGoldAmount(), Team::Team1);
     }
-    panel->Init(model);
-    panel->Show();
+    ~BattleUiRig() {
+        Bench::ResetGame();
+        Engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(data_);
+    }
 
-    int frame = 0;
-    auto runFrame = [&] {
-        gold.MakeGoldChange((frame++ % 2 == 0) ? 150 : -150, Team::Team1);  // 0 and 150: every tint flips
-        panel->UpdateBuildAvailability(gold.UserGoldAmount());
+    // One battle frame: the gold swings between 0 and 150, so every tint flips.
+    void Frame() {
+        gold_->MakeGoldChange((frame_++ % 2 == 0) ? 150 : -150, Team::Team1);
+        panel_->UpdateBuildAvailability(gold_->UserGoldAmount());
         Engine::Engine::Frame(kDt);
-    };
-    gold.MakeGoldChange(-gold.UserGoldAmount(), Team::Team1);
-    for (int i = 0; i < 120; ++i) runFrame();
+    }
+    int frame() const { return frame_; }
 
+private:
+    std::filesystem::path data_ = std::filesystem::temp_directory_path() / "torvane_battle_ui_bench";
+    Warleaders::UserProgressController progress_;
+    std::unique_ptr<Config::BaseBuildingConfig> tent_ = MakeBuilding("Tent", Config::BuildingType::Tent, 100);
+    std::unique_ptr<Config::BaseBuildingConfig> aviary_ =
+        MakeBuilding("GryphonAviary", Config::BuildingType::GryphonAviary, 150);
+    std::unique_ptr<Config::BaseBuildingConfig> graveyard_ =
+        MakeBuilding("Graveyard", Config::BuildingType::Graveyard, 200);
+    GoldManager* gold_ = nullptr;
+    UI::BuildingUpgradePanel* panel_ = nullptr;
+    int frame_ = 0;
+};
+
+void BM_BattleUIFrames(benchmark::State& state) {
+    BattleUiRig rig;
+    auto runFrame = [&] { rig.Frame(); };
+    for (int i = 0; i < 120; ++i) runFrame();
     Bench::MeasureFrames(state, runFrame);
-    Bench::ResetGame();
-    Engine::PlayerPrefs::Close();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_BattleUIFrames);
+
+void BM_BattleUIPointerFrames(benchmark::State& state) {
+    BattleUiRig rig;
+    auto mouse = std::make_shared<SweepingMouse>();
+    Engine::Input::SetSource(mouse);
+    auto runFrame = [&] {
+        // Rows 40 pixels apart from the bottom, 7 pixels a frame along each.
+        const int width = Engine::Screen::width();
+        const int step = rig.frame() * 7;
+        mouse->position = {static_cast<float>(step % width),
+                           static_cast<float>((step / width * 40) % Engine::Screen::height())};
+        rig.Frame();
+    };
+    for (int i = 0; i < 120; ++i) runFrame();
+    Bench::MeasureFrames(state, runFrame);
+}
+BENCHMARK(BM_BattleUIPointerFrames);
 
 }  // namespace
 

@@ -1,33 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "support/paths.h"
+#include "support/run_command.h"
 #include "support/storage_fixture.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = Torvane::Testing::CommandRun;
 
 // Runs the built game with `arguments` (after `environment`, "NAME=value " pairs), capturing
 // stdout and stderr together.
 RunResult RunTorvane(const std::string& environment, const std::string& arguments) {
-    std::string command = environment + Torvane::Testing::TorvaneBinary().string() + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return Torvane::Testing::RunCommand(environment + Torvane::Testing::TorvaneBinary().string() + " " + arguments +
+                                        " 2>&1");
 }
 
 RunResult RunTorvane(const std::string& arguments) { return RunTorvane("", arguments); }

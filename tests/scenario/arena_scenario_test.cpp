@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,6 +15,7 @@
 #include "match/game_controller.h"
 #include "support/game_fixture.h"
 #include "support/paths.h"
+#include "support/run_command.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane;
@@ -61,21 +58,8 @@ protected:
     }
 };
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunTorvane(const std::string& arguments) {
-    const std::string command = Testing::TorvaneBinary().string() + " " + arguments + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+Testing::CommandRun RunTorvane(const std::string& arguments) {
+    return Testing::RunCommand(Testing::TorvaneBinary().string() + " " + arguments + " 2>/dev/null");
 }
 
 // The printed report less its wall-clock line, which is the only one allowed to differ.
@@ -130,8 +114,8 @@ TEST_F(ArenaScenario, CommandLineReportRepeatsForTheSameSeed) {
     Testing::TempDir dir;
     const std::string arguments = "--headless --scene PerformanceTest --units 30 --seed 5 --frames 900 --data-dir " +
                                   dir.path().string();
-    const RunResult first = RunTorvane(arguments);
-    const RunResult second = RunTorvane(arguments);
+    const Testing::CommandRun first = RunTorvane(arguments);
+    const Testing::CommandRun second = RunTorvane(arguments);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(first.output.find("arena report"), std::string::npos) << first.output;

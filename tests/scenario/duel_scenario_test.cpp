@@ -1,17 +1,14 @@
 // Whole duels through the executable: the command line a person or a script uses.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "support/paths.h"
+#include "support/run_command.h"
 #include "support/storage_fixture.h"
 
 namespace {
@@ -39,12 +36,9 @@ DuelRun Duel(int seed, const std::filesystem::path& data, const std::string& ext
                                 " --headless --start duel --autoplay --seed " + std::to_string(seed) + " --report " +
                                 reportFile.string() + " --data-dir " + data.string() + " " + extra + " 2>&1";
     DuelRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Torvane::Testing::CommandRun done = Torvane::Testing::RunCommand(command);
+    run.exitCode = done.exitCode;
+    run.output = done.output;
     if (std::filesystem::exists(reportFile)) run.report = json::parse(ReadText(reportFile), nullptr, false);
     return run;
 }

@@ -2,10 +2,8 @@
 
 // The windowed game run from a smoke test, and its screenshots read back.
 #include <stb_image.h>
-#include <sys/wait.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -13,13 +11,11 @@
 #include <vector>
 
 #include "support/paths.h"
+#include "support/run_command.h"
 
 namespace Torvane::Testing::Smoke {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = CommandRun;
 
 // The game with `arguments`, on the display there is, else on a virtual one.
 inline RunResult RunTorvane(const std::string& arguments) {
@@ -32,15 +28,7 @@ inline RunResult RunTorvane(const std::string& arguments) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     environment = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' ";
 #endif
-    const std::string command = environment + prefix + TorvaneBinary().string() + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return RunCommand(environment + prefix + TorvaneBinary().string() + " " + arguments + " 2>&1");
 }
 
 struct Image {
