@@ -25,7 +25,7 @@
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 #include "units/unit.h"
 #include "units/unit_manager.h"
 #include "units/unit_stats.h"

@@ -7,7 +7,7 @@
 #include "engine/debug.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
-#include "units/team.h"
+#include "data/team.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Core {

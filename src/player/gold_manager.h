@@ -5,7 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/prefab.h"
 #include "engine/ref.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class RectTransform;

@@ -6,9 +6,9 @@
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "units/stat.h"
-#include "units/stat_modifier.h"
-#include "units/team.h"
+#include "data/stat.h"
+#include "data/stat_modifier.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Collider;

@@ -5,7 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane::Core {
 class GameController;

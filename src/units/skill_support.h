@@ -6,7 +6,7 @@
 
 #include "data/stat_type.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 class EffectConfig;

@@ -10,7 +10,7 @@
 #include "engine/routine.h"
 #include "engine/vector3.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class AudioClip;

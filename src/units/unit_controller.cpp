@@ -8,7 +8,7 @@
 #include "core/state/app_state_controller.h"
 #include "engine/debug.h"
 #include "engine/transform.h"
-#include "units/team.h"
+#include "data/team.h"
 #include "units/unit.h"
 #include "units/unit_manager.h"
 #include "units/unit_stats.h"

@@ -3,7 +3,7 @@
 #include "core/i_pauseble.h"
 #include "engine/behaviour.h"
 #include "engine/vector3.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 

@@ -30,7 +30,7 @@
 #include "units/melee_attack_skill.h"
 #include "units/unit_manager.h"
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 

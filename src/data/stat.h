@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/stat_type.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 

@@ -1,4 +1,4 @@
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 

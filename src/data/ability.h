@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "units/ability.h"
-#include "units/stat.h"
-#include "units/stat_modifier.h"
+#include "data/ability.h"
+#include "data/stat.h"
+#include "data/stat_modifier.h"
 
 using namespace Torvane;
 using Data::StatType;

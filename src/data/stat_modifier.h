@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/stat_type.h"
-#include "units/modifier_type.h"
+#include "data/modifier_type.h"
 
 namespace Torvane {
 
