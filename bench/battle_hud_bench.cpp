@@ -9,7 +9,7 @@
 
 #include "content/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/spell_casted_event.h"
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"

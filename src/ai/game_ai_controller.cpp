@@ -29,7 +29,7 @@
 #include "engine/world.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/player_rank_service.h"
 #include "progression/warleaders_config.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"

@@ -6,7 +6,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/game_session_tracker.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/state/app_state_controller.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ref.h"
 #include "match/game_controller.h"
-#include "match/game_set.h"
+#include "data/game_set.h"
 #include "match/i_duel_opponent.h"
 
 namespace Torvane::Engine {

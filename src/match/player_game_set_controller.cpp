@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/state/app_state_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/race_service.h"
 
 namespace Torvane {

@@ -10,7 +10,7 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"

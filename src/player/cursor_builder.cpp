@@ -9,7 +9,7 @@
 #include "buildings/buildings_limit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"

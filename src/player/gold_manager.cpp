@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"

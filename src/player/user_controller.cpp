@@ -28,7 +28,7 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "match/game_context.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "player/camera_mover.h"
 #include "player/gold_manager.h"
 #include "player/player_stats.h"

@@ -2,11 +2,11 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_placed_event.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"

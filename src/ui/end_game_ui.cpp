@@ -4,7 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/restart_game_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"

@@ -20,7 +20,7 @@
 #include "engine/text.h"
 #include "engine/world.h"
 #include "match/game_context.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "ui/i_race_service.h"
 

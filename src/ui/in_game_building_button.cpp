@@ -12,7 +12,7 @@
 #include "engine/image.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "ui/i_race_service.h"
 #include "ui/in_game_buildings_set.h"
 

@@ -20,7 +20,7 @@
 #include "engine/box_collider.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/test_warleaders.h"
 
 namespace Torvane::Testing {

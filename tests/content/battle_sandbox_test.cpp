@@ -18,7 +18,7 @@
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/building_placed_event.h"
 #include "data/effects_config.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/scripted_input_source.h"

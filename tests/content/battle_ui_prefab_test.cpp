@@ -7,7 +7,7 @@
 
 #include "buildings/buildings_limit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "engine/asset_database.h"

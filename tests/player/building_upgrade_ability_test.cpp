@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "engine/button.h"
 #include "player/battle_input_fixture.h"
 #include "progression/user_progress_controller.h"

@@ -25,7 +25,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/world.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
 #include "support/game_fixture.h"

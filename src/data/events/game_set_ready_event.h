@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/events_bus/event_base.h"
-#include "match/game_set.h"
+#include "data/game_set.h"
 
 namespace Torvane::Core::EventsBus::Events {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 
 namespace Torvane::Core::Data {
 
