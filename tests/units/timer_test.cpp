@@ -1,4 +1,4 @@
-#include "core/timer.h"
+#include "units/timer.h"
 
 #include <gtest/gtest.h>
 
