@@ -50,7 +50,7 @@
 #include "player/player_stats.h"
 #include "player/user_ability.h"
 #include "player/user_controller.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 #include "units/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 

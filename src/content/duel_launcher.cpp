@@ -23,7 +23,7 @@
 #include "match/player_game_set_controller.h"
 #include "progression/race_service.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config_loader.h"
 
 namespace Torvane::Content {

@@ -10,7 +10,7 @@
 #include "engine/debug.h"
 #include "data/player_game_set.h"
 #include "match/player_game_set_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 
 namespace Torvane::MainMenu {

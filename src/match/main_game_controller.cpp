@@ -15,7 +15,7 @@
 #include "player/user_controller.h"
 #include "progression/player_rank_service.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleader_level_award_provider.h"
 #include "ui/awards_panel.h"
 #include "units/unit_manager.h"

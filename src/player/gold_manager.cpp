@@ -17,7 +17,7 @@
 #include "player/gold_anim.h"
 #include "player/gold_text.h"
 #include "player/not_enogh_text.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane {
 

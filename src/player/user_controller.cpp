@@ -33,7 +33,7 @@
 #include "player/gold_manager.h"
 #include "player/player_stats.h"
 #include "player/user_ability.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "units/unit.h"
 #include "ui/game_ui_behavior.h"
 #include "units/unit.h"

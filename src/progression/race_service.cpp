@@ -11,7 +11,7 @@
 #include "engine/player_prefs.h"
 #include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane {
 

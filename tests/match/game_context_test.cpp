@@ -19,7 +19,7 @@
 #include "match/match_services.h"
 #include "progression/progression_services.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 #include "support/game_fixture.h"
 #include "support/paths.h"

@@ -11,7 +11,7 @@
 #include "data/player_game_set.h"
 #include "match/player_game_set_controller.h"
 #include "progression/race_fixture.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 using namespace Torvane;
 using Core::EventsBus::Events::GameSetReadyEvent;

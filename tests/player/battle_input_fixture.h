@@ -30,7 +30,7 @@
 #include "player/camera_mover.h"
 #include "player/cursor_builder.h"
 #include "player/user_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane::Testing {
 

@@ -21,8 +21,8 @@
 #include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader.h"
+#include "data/warleader_stats.h"
 #include "progression/warleaders_config_loader.h"
 #include "support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 #include <gtest/gtest.h>
 

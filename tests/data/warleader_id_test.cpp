@@ -1,4 +1,4 @@
-#include "progression/warleader_id.h"
+#include "data/warleader_id.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "progression/warleader_config.h"
-#include "progression/warleader_id.h"
-#include "progression/warleader_stats.h"
-#include "progression/warleaders_data.h"
+#include "data/warleader_config.h"
+#include "data/warleader_id.h"
+#include "data/warleader_stats.h"
+#include "data/warleaders_data.h"
 
 namespace Torvane::Warleaders {
 

@@ -5,8 +5,8 @@
 
 #include "data/race.h"
 #include "engine/json_utility.h"
-#include "progression/warleader_id.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_id.h"
+#include "data/warleader_stats.h"
 
 namespace Torvane::Warleaders {
 

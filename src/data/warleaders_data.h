@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/json_utility.h"
-#include "progression/warleader_id.h"
+#include "data/warleader_id.h"
 
 namespace Torvane::Warleaders {
 

@@ -1,4 +1,4 @@
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 
 namespace Torvane::Warleaders {
 
