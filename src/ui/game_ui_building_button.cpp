@@ -22,7 +22,7 @@
 #include "match/game_context.h"
 #include "data/player_game_set.h"
 #include "player/gold_manager.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 
 namespace Torvane::GameUI {
 

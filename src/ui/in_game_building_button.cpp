@@ -13,7 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "data/player_game_set.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_buildings_set.h"
 
 namespace Torvane {

@@ -11,7 +11,7 @@
 #include "engine/debug.h"
 #include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_building_button.h"
 
 namespace Torvane {
