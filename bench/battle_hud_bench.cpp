@@ -26,7 +26,7 @@
 #include "support/bench_game.h"
 #include "support/frame_allocations.h"
 #include "ui/game_timer_label.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spells_panel.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "ui/building_upgrade_panel.h"
 #include "ui/game_ui_behavior.h"
 #include "ui/game_ui_building_button.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spell_button.h"
 #include "ui/spells_panel.h"
 #include "units/unit.h"

@@ -49,7 +49,7 @@
 #include "ui/game_timer_label.h"
 #include "ui/game_ui_behavior.h"
 #include "ui/game_ui_layout.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spells_panel.h"
 
 namespace Torvane::Content {

@@ -14,8 +14,8 @@
 #include "engine/input.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "ui/popup.h"
-#include "ui/popup_manager.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 

@@ -19,7 +19,7 @@
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 namespace Torvane::Core {
 

@@ -5,7 +5,7 @@
 #include "data/building_upgrade_node.h"
 #include "engine/event.h"
 #include "engine/ref.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 namespace Torvane::Engine {
 class Button;

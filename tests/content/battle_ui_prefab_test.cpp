@@ -32,7 +32,7 @@
 #include "ui/building_upgrade_panel.h"
 #include "ui/game_ui_behavior.h"
 #include "ui/game_ui_building_button.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

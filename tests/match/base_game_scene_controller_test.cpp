@@ -19,7 +19,7 @@
 #include "match/tutorial_scene_controller.h"
 #include "match/waves_scene_controller.h"
 #include "match_fixture.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using Core::EventsBus::Events::GameSetReadyEvent;

@@ -11,7 +11,7 @@
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/popup.h"
+#include "core/popup.h"
 
 #include <utility>
 

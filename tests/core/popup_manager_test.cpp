@@ -1,4 +1,4 @@
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 #include "core/state/app_state_controller.h"
 #include "engine/debug.h"

@@ -4,7 +4,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/ref.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 namespace Torvane::UI {
 
