@@ -43,7 +43,7 @@
 #include "player/user_spell_caster.h"
 #include "progression/warleaders_config_loader.h"
 #include "ui/awards_panel.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 #include "ui/end_game_ui.h"
 #include "ui/game_quit_button.h"
 #include "ui/game_timer_label.h"

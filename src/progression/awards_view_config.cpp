@@ -1,4 +1,4 @@
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 
 #include <array>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "ui/award_view_config.h"
+#include "progression/award_view_config.h"
 
 namespace Torvane::Awards {
 

@@ -8,7 +8,7 @@
 
 #include "engine/json_utility.h"
 #include "progression/award_type.h"
-#include "ui/award_view_config.h"
+#include "progression/award_view_config.h"
 
 namespace Torvane::Awards {
 
