@@ -19,7 +19,7 @@
 #include "engine/prefab_registry.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
 #include "units/agent.h"

@@ -16,7 +16,7 @@
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 #include "units/unit.h"
 #include "units/unit_manager.h"
 #include "units/unit_stats.h"

@@ -1,4 +1,4 @@
-#include "projectiles/axe_projectile.h"
+#include "units/axe_projectile.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "projectiles/base_destroy_effect.h"
+#include "units/base_destroy_effect.h"
 
 #include "core/pool.h"
 #include "engine/game_object.h"

@@ -1,4 +1,4 @@
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 
 #include <stdexcept>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "match/game_controller.h"
-#include "projectiles/particle_playback.h"
+#include "units/particle_playback.h"
 
 namespace Torvane::Projectiles {
 

@@ -4,7 +4,7 @@
 
 #include "engine/debug.h"
 #include "engine/transform.h"
-#include "projectiles/axe_projectile.h"
+#include "units/axe_projectile.h"
 #include "projectiles/projectile_fixture.h"
 
 using namespace Torvane;

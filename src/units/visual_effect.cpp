@@ -1,10 +1,10 @@
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 
 #include "core/pool.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/transform.h"
-#include "projectiles/particle_playback.h"
+#include "units/particle_playback.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectiles/base_destroy_effect.h"
+#include "units/base_destroy_effect.h"
 
 namespace Torvane {
 

@@ -1,4 +1,4 @@
-#include "projectiles/particle_playback.h"
+#include "units/particle_playback.h"
 
 #include "engine/game_object.h"
 #include "engine/particle_system.h"

@@ -2,8 +2,8 @@
 
 #include "core/pool.h"
 #include "engine/world.h"
-#include "projectiles/aliance_destroy_effect.h"
-#include "projectiles/undead_destroy_effect.h"
+#include "units/aliance_destroy_effect.h"
+#include "units/undead_destroy_effect.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;
