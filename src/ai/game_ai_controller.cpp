@@ -10,7 +10,7 @@
 #include "buildings/building_markup_cost_manager.h"
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_destroyed_event.h"
 #include "core/events_bus/events/castle_build_event.h"

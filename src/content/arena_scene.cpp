@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/arena_controller.h"
 #include "content/battle_prefabs.h"
 #include "content/clip_bank.h"

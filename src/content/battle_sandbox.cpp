@@ -13,7 +13,7 @@
 #include "buildings/building_select.h"
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/battle_ui_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_build_event.h"

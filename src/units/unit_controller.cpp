@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/state/app_state_controller.h"
 #include "engine/debug.h"
 #include "engine/transform.h"

@@ -13,7 +13,7 @@
 #include "buildings/building_fixture.h"
 #include "buildings/building_markup_cost_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/pref_keys.h"
 #include "data/base_castle_config.h"

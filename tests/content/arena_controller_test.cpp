@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/arena_scene.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"

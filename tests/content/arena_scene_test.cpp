@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/arena_controller.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"

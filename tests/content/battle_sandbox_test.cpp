@@ -14,7 +14,7 @@
 #include "buildings/building_manager.h"
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/building_placed_event.h"
 #include "data/effects_config.h"

@@ -8,7 +8,7 @@
 #include "buildings/building_fixture.h"
 #include "buildings/building_stats.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
 #include "buildings/events/building_chosen_event.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/state/app_state.h"

@@ -1,4 +1,4 @@
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 
 #include <stdexcept>
 #include <string>
