@@ -27,7 +27,7 @@
 #include "units/skill.h"
 #include "data/stat_modifier.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace {

@@ -41,7 +41,7 @@
 #include "units/damageable_unit.h"
 #include "units/skill.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "units/range_attack_skill.h"
 #include "units/splesh_skill.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "units/skill.h"
 #include "units/unit.h"
 #include "units/unit_grid.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "match/game_assets.h"
 #include "match/game_context.h"
 #include "units/spawn_point.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {

@@ -51,7 +51,7 @@
 #include "player/user_ability.h"
 #include "player/user_controller.h"
 #include "data/warleader_stats.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {

@@ -27,7 +27,7 @@
 #include "player/gold_manager.h"
 #include "progression/player_rank_service.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Content {
 

@@ -18,7 +18,7 @@
 #include "data/warleader.h"
 #include "progression/warleader_level_award_provider.h"
 #include "ui/awards_panel.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Core {
 

@@ -11,7 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "match/game_context.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

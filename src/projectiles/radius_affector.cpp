@@ -14,7 +14,7 @@
 #include "units/i_affectable.h"
 #include "units/i_damageable.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Affectors {
 

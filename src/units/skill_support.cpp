@@ -16,10 +16,10 @@
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
-#include "units/visual_effect.h"
+#include "units/i_unit_registry.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
+#include "units/visual_effect.h"
 
 namespace Torvane::Skills {
 
@@ -62,9 +62,9 @@ EffectsConfig* FindEffectsConfig() {
     return registry ? registry->GetManager<EffectsConfig>() : nullptr;
 }
 
-UnitManager* FindUnitManager() {
+IUnitRegistry* FindUnitManager() {
     Core::ManagerHolder* registry = CurrentRegistry();
-    return registry ? registry->GetManager<UnitManager>() : nullptr;
+    return registry ? registry->GetManager<IUnitRegistry>() : nullptr;
 }
 
 bool PercentRoll(float chance) { return Engine::Random::Range(0.01f, 100.0f) <= chance; }

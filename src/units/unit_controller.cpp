@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "units/castles_pos_provider.h"
 #include "core/state/app_state_controller.h"
+#include "data/team.h"
 #include "engine/debug.h"
 #include "engine/transform.h"
-#include "data/team.h"
+#include "units/castles_pos_provider.h"
+#include "units/i_unit_registry.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {
@@ -38,9 +38,9 @@ void UnitController::Awake() {
 
 void UnitController::Start() {
     auto* controller = Core::State::AppStateController::I();
-    UnitManager* manager = controller && controller->CurrentState()
-                               ? controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>()
-                               : nullptr;
+    IUnitRegistry* manager = controller && controller->CurrentState()
+                                 ? controller->CurrentState()->GetManagerHolder().GetManager<IUnitRegistry>()
+                                 : nullptr;
     if (!manager)
         Engine::Debug::LogError("UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no "
                                 "targets",
@@ -84,7 +84,7 @@ Engine::Routine UnitController::UpdateTarget() {
 }
 
 void UnitController::SearchTarget() {
-    UnitManager* manager = unitManager.Get();
+    IUnitRegistry* manager = unitManager.Get();
     if (!manager || !unit) return;
     const Engine::Vector3 position = transform().position();
     const Torvane::Team team = unit->Team();

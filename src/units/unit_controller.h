@@ -11,7 +11,7 @@
 namespace Torvane {
 
 class Unit;
-class UnitManager;
+class IUnitRegistry;
 
 /// Decides every frame where the unit walks and whom it attacks: the enemy castle when it
 /// holds no target, the target while it is within detection range, an attack once it is
@@ -50,7 +50,7 @@ private:
     Engine::RoutineHandle updateTargetRoutine;
     Stat attackRange;
     Stat enemyDetectRange;
-    Engine::Ref<UnitManager> unitManager;
+    Engine::Ref<IUnitRegistry> unitManager;
     bool pause = false;
 };
 

@@ -23,7 +23,7 @@
 #include "support/game_fixture.h"
 #include "support/paths.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 using namespace Torvane;
 using Content::ArenaLayout;

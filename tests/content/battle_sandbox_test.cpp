@@ -34,7 +34,7 @@
 #include "player/gold_manager.h"
 #include "player/user_controller.h"
 #include "sandbox_fixture.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {

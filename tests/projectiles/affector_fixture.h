@@ -18,7 +18,7 @@
 #include "engine/world.h"
 #include "data/warleader_stats.h"
 #include "projectiles/area_affector.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Testing {
 

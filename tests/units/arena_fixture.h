@@ -19,7 +19,7 @@
 #include "units/skill.h"
 #include "units/unit.h"
 #include "units/unit_controller.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane::Testing {

@@ -28,7 +28,7 @@
 #include "units/damageable_unit.h"
 #include "units/i_damageable.h"
 #include "units/melee_attack_skill.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/skill.h"
 #include "data/stat.h"
 #include "units/unit.h"

@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/vector3.h"
 #include "units/i_damageable.h"
+#include "units/i_unit_registry.h"
 #include "units/unit_grid.h"
 
 namespace Torvane::Core::EventsBus::Events {
@@ -23,14 +24,16 @@ class BuildingDestroyedEvent;
 /// The match's registry of living units and standing buildings (castles included) per side,
 /// filled from the spawn and death events. Queries take the asking side and answer targets of
 /// the other side; a side that is neither Team1 nor Team2 gets none. Registers itself in the
-/// current state's manager registry. Answers are valid for the current call only.
-class UnitManager : public Engine::Behaviour {
+/// current state's manager registry, where units find it as their IUnitRegistry. Answers are
+/// valid for the current call only.
+class UnitManager : public Engine::Behaviour, public IUnitRegistry {
 public:
     /// The enemy unit nearest to `point` (3D distance to its ViewTransform); only distances
     /// below 100 are ever found; ties go to the earlier entry; null beyond maxDistance.
-    IDamageable* GetClossestUnit(Engine::Vector3 point, float maxDistance, Torvane::Team team, bool ignoreAir) const;
+    IDamageable* GetClossestUnit(Engine::Vector3 point, float maxDistance, Torvane::Team team,
+                                 bool ignoreAir) const override;
     /// The same over the enemy buildings and castle.
-    IDamageable* GetClossestBuilding(Engine::Vector3 point, float maxDistance, Torvane::Team team) const;
+    IDamageable* GetClossestBuilding(Engine::Vector3 point, float maxDistance, Torvane::Team team) const override;
     /// Every enemy unit whose ViewTransform lies within `radius` of `point` in the horizontal
     /// plane (boundary included), in list order; nothing for a side that is neither team.
     std::optional<std::vector<IDamageable*>> GetUnitsInRadius(Engine::Vector3 point, float radius, Torvane::Team team,
@@ -38,7 +41,7 @@ public:
     /// As above into `out` (cleared first), for callers that reuse a list; false for a side
     /// that is neither team.
     bool GetUnitsInRadius(Engine::Vector3 point, float radius, Torvane::Team team, bool ignoreAir,
-                          std::vector<IDamageable*>& out) const;
+                          std::vector<IDamageable*>& out) const override;
 
     int EastUnitsCount() const;
     int WestUnitsCount() const;
