@@ -16,7 +16,7 @@ class ParticleSystem;
 }  // namespace Torvane::Engine
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -85,7 +85,7 @@ private:
     Engine::Routine RemoveAfterDuration();
 
     std::vector<Affected> affectables;
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
 };
 
 }  // namespace Torvane::Affectors

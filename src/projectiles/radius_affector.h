@@ -8,7 +8,7 @@
 #include "data/stat_modifier.h"
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -52,7 +52,7 @@ private:
     void Unsubscribe();
 
     std::vector<Target> targets;
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
     bool subscribed = false;
     bool expired = false;
 };

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/i_game_pause_state.h"
 #include "core/pool.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "match/game_controller.h"
 #include "units/particle_playback.h"
 
 namespace Torvane::Projectiles {
@@ -47,7 +47,7 @@ void Projectile::BeginFlight(Engine::Vector3 point, Torvane::Team team, Engine::
     transform().SetPosition(point);
     isMoving = true;
     // A projectile made during a pause has missed the controller's Pause call.
-    if (const Core::GameController* controller = Core::GameController::Current())
+    if (const Core::IGamePauseState* controller = Core::IGamePauseState::Current())
         paused = controller->GamePaused();
 }
 

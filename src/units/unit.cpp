@@ -9,6 +9,7 @@
 #include "audio/audio_name.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
+#include "core/i_game_pause_state.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
@@ -22,7 +23,6 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
-#include "match/game_controller.h"
 #include "player/gold_manager.h"
 #include "units/agent.h"
 #include "units/skill.h"
@@ -123,8 +123,7 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
     destroyDelay = kDefaultDestroyDelay;
     canUpdateTargetPosition = true;
 
-    if (Core::GameController* controller = Core::GameController::Current(); controller && controller->GamePaused())
-        Pause();
+    if (const Core::IGamePauseState* match = Core::IGamePauseState::Current(); match && match->GamePaused()) Pause();
 }
 
 void Unit::Pause() {
