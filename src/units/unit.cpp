@@ -23,7 +23,6 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
-#include "player/gold_manager.h"
 #include "units/agent.h"
 #include "units/skill.h"
 #include "units/unit_animation_controller.h"
@@ -96,12 +95,9 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    goldManager = nullptr;
     audioManager = nullptr;
-    if (auto* app = Core::State::AppStateController::I()) {
-        if (app->CurrentState()) goldManager = app->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
+    if (auto* app = Core::State::AppStateController::I())
         audioManager = app->GlobalManagerHolder().GetManager<AudioManager>();
-    }
 
     agent->Init(*this);
     agent->Enable();
