@@ -30,7 +30,7 @@
 #include "engine/world.h"
 #include "player/gold_manager.h"
 #include "units/i_damageable.h"
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 namespace Torvane {
 

@@ -10,7 +10,7 @@
 #include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class AudioSource;

@@ -6,7 +6,7 @@
 #include "data/base_building_config.h"
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 

@@ -1,4 +1,4 @@
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 #include "buildings/building.h"
 #include "buildings/building_behavior.h"

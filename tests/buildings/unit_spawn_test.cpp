@@ -1,4 +1,4 @@
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 #include <gtest/gtest.h>
 

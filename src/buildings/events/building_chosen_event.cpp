@@ -1,4 +1,4 @@
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 
 #include "buildings/building.h"
 #include "data/base_building_config.h"
