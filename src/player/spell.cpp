@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "audio/audio_manager.h"
+#include "buildings/unit_manager.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_game_config.h"
+#include "data/i_game_context.h"
 #include "data/spell_config_data.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
-#include "match/game_context.h"
-#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 
@@ -28,7 +28,7 @@ void Spell::Awake() {
     if (auto* controller = Core::State::AppStateController::I())
         audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
 
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     const Data::BaseGameConfig* config = context ? context->CurrentGameConfig() : nullptr;
     if (!config) {
         Engine::Debug::LogError("Spell '{}': no current game configuration; SpellsConfigsData has no {} numbers",

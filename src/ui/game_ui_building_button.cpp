@@ -11,6 +11,9 @@
 #include "core/events_bus/events/user_gold_changed_event.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"
+#include "data/game_set.h"
+#include "data/i_game_context.h"
+#include "data/player_game_set.h"
 #include "engine/button.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
@@ -19,8 +22,6 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/world.h"
-#include "match/game_context.h"
-#include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/i_race_service.h"
 
@@ -43,7 +44,7 @@ Race UserRace() {
     if (auto* controller = Core::State::AppStateController::I())
         if (auto* races = controller->GlobalManagerHolder().GetManager<IRaceService>())
             if (auto set = races->GetUserGameSet()) return set->Race();
-    if (const GameContext* context = GameContext::I())
+    if (const IGameContext* context = IGameContext::Current())
         if (const auto& set = context->GameSet().userGameSet) return set->Race();
     return Race::None;
 }
