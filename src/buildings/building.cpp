@@ -12,6 +12,8 @@
 #include "buildings/i_building_level_label.h"
 #include "buildings/i_building_stop_affect.h"
 #include "buildings/i_building_upgrade_arrow.h"
+#include "buildings/i_gold_manager.h"
+#include "buildings/unit_spawn.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_destroyed_event.h"
@@ -28,9 +30,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "player/gold_manager.h"
 #include "units/i_damageable.h"
-#include "buildings/unit_spawn.h"
 
 namespace Torvane {
 
@@ -68,7 +68,7 @@ void Building::Awake() {
 
 void Building::Start() {
     if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<Torvane::GoldManager>();
+        goldManager = registry->GetManager<Torvane::IGoldManager>();
         buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
     }
     if (auto* controller = Core::State::AppStateController::I())
@@ -140,7 +140,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
 void Building::SellBuilding() {
     if (!isStanding) return;
     Destroy();
-    if (Torvane::GoldManager* gold = FindGoldManager())
+    if (Torvane::IGoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
     if (AudioManager* audio = FindAudioManager()) audio->Play(AudioName::SellBuilding);
 }
@@ -190,7 +190,7 @@ void Building::Deselect() {
 }
 
 void Building::ShowGoldIncome() {
-    if (Torvane::GoldManager* gold = goldManager.Get())
+    if (Torvane::IGoldManager* gold = goldManager.Get())
         gold->InitGoldAnim(currentLevelConfig.Config.GoldPerSecond, transform());
 }
 
@@ -205,7 +205,7 @@ void Building::ShowArrow(bool status) {
 }
 
 bool Building::AnyUpdateAvaialble() {
-    Torvane::GoldManager* gold = FindGoldManager();
+    Torvane::IGoldManager* gold = FindGoldManager();
     if (!gold) return false;
     for (const auto& child : currentLevelConfig.Nodes)
         if (child.Config.UpdateAvialable && child.Config.Cost <= gold->UserGoldAmount()) return true;
@@ -298,9 +298,9 @@ AudioManager* Building::FindAudioManager() {
     return audioManager.Get();
 }
 
-Torvane::GoldManager* Building::FindGoldManager() {
-    if (Torvane::GoldManager* gold = goldManager.Get()) return gold;
-    if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<Torvane::GoldManager>();
+Torvane::IGoldManager* Building::FindGoldManager() {
+    if (Torvane::IGoldManager* gold = goldManager.Get()) return gold;
+    if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<Torvane::IGoldManager>();
     return goldManager.Get();
 }
 

@@ -1,20 +1,20 @@
 #include "projectiles/gold_barrel.h"
 
 #include "buildings/building.h"
+#include "buildings/i_gold_manager.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-#include "player/gold_manager.h"
 
 namespace Torvane::Buildings {
 
 namespace {
 
-Torvane::GoldManager* FindGoldManager() {
+Torvane::IGoldManager* FindGoldManager() {
     auto* controller = Core::State::AppStateController::I();
     if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<Torvane::GoldManager>();
+    return controller->CurrentState()->GetManagerHolder().GetManager<Torvane::IGoldManager>();
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void GoldBarrel::OnBuildingDestroyed() {
         return;
     }
     if (!goldManager) goldManager = FindGoldManager();
-    Torvane::GoldManager* gold = goldManager.Get();
+    Torvane::IGoldManager* gold = goldManager.Get();
     if (!gold) {
         Engine::Debug::LogError("GoldBarrel '{}': the match has no GoldManager; nothing paid", gameObject().name);
         return;
