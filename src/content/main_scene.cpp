@@ -47,7 +47,7 @@
 #include "ui/end_game_ui.h"
 #include "ui/game_quit_button.h"
 #include "ui/game_timer_label.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 #include "ui/game_ui_layout.h"
 #include "core/popup_manager.h"
 #include "ui/spells_panel.h"

@@ -34,7 +34,7 @@
 #include "player/gold_manager.h"
 #include "player/player_stats.h"
 #include "player/user_ability.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 #include "units/castles_pos_provider.h"
 #include "units/unit.h"
 #include "units/unit.h"

@@ -15,7 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "match/game_context.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 namespace Torvane::Core {
 

@@ -1,4 +1,4 @@
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,7 +15,7 @@
 #include "engine/rect_transform.h"
 #include "engine/world.h"
 #include "progression/user_progress_controller.h"
-#include "ui/game_ui_building_button.h"
+#include "player/game_ui_building_button.h"
 
 namespace Torvane::GameUI {
 

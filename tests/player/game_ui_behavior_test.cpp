@@ -1,4 +1,4 @@
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "ui/battle_ui_fixture.h"
-#include "ui/game_ui_building_button.h"
+#include "player/game_ui_building_button.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -1,4 +1,4 @@
-#include "ui/game_ui_building_button.h"
+#include "player/game_ui_building_button.h"
 
 #include <charconv>
 #include <string_view>
