@@ -3,8 +3,8 @@
 #include "buildings/attacking_building.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "match/game_controller.h"
 #include "units/unit_manager.h"
 

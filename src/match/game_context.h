@@ -8,7 +8,7 @@
 #include "core/events_bus/events/game_set_ready_event.h"
 #include "data/game_config_data.h"
 #include "data/waves_level_config_data.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "match/game_set.h"
 
 namespace Torvane {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/race.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "match/objective.h"
 
 namespace Torvane::Data {

@@ -15,7 +15,7 @@
 #include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/building_upgrade_node.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
 #include "ui/building_upgrade_panel.h"

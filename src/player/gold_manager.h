@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 #include "units/team.h"
 
 namespace Torvane::Engine {

@@ -7,9 +7,9 @@
 #include "core/state/app_state_controller.h"
 #include "data/base_game_config.h"
 #include "data/spell_config_data.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
 #include "match/game_context.h"
 #include "units/unit_manager.h"
 

@@ -3,8 +3,8 @@
 #include "buildings/building.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "player/gold_manager.h"
 
 namespace Torvane::Buildings {

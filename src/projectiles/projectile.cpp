@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/pool.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "match/game_controller.h"
 #include "projectiles/particle_playback.h"
 

@@ -11,12 +11,12 @@
 #include "data/building_type.h"
 #include "data/race.h"
 #include "data/unit_type.h"
-#include "engine/behaviour.h"
-#include "engine/color.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/task.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/task.h"
 #include "progression/award_data.h"
 
 namespace Torvane::Engine {

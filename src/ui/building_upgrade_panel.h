@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "data/building_upgrade_node.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "ui/popup.h"
 
 namespace Torvane::Engine {

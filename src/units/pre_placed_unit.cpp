@@ -3,8 +3,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
-#include "engine/debug.h"
-#include "engine/xml_serializer.h"
+#include "engine/core/debug.h"
+#include "engine/storage/xml_serializer.h"
 #include "match/game_context.h"
 #include "units/unit.h"
 

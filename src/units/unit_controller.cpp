@@ -6,8 +6,8 @@
 
 #include "buildings/castles_pos_provider.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
 #include "units/team.h"
 #include "units/unit.h"
 #include "units/unit_manager.h"

@@ -6,8 +6,8 @@
 #include "audio/sound.h"
 #include "core/pool.h"
 #include "player/gold_manager.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "units/unit_fixture.h"
 
 using namespace Torvane;
