@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/animation/animator.h"
-#include "engine/core/engine.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/animation/tween.h"
+#include "engine/core/engine.h"
 
 namespace Torvane::Engine {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 
 namespace Torvane::Engine {

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -13,7 +12,14 @@ namespace Torvane::Engine {
 
 namespace {
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+
+Transform::ParentChangedHook& ParentHook() {
+    static Transform::ParentChangedHook hook = nullptr;
+    return hook;
+}
 }  // namespace
+
+void Transform::SetParentChangedHook(ParentChangedHook hook) { ParentHook() = hook; }
 
 Vector3 Transform::ChildPosition() const { return parent_->TransformPoint(localPosition_); }
 
@@ -72,7 +78,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
                               worldScale.z * SafeInverse(parentScale.z));
     }
-    if (Canvas::LiveCount() > 0 && gameObject().GetComponentInChildren<Canvas>(true)) Canvas::MarkHierarchyChanged();
+    if (ParentChangedHook hook = ParentHook()) hook(*this);
     World::OnParentChanged(gameObject());
 }
 

@@ -68,6 +68,11 @@ public:
     /// With worldPositionStays the world position, rotation and scale are kept; otherwise
     /// the local values are. A parent inside this object's own subtree is rejected.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
+    /// Called with the moved transform after every SetParent that changes the parent. The UI
+    /// installs one to hear when a canvas moves (which canvases are roots may change), so
+    /// core need not know canvases; null, the default, calls nothing.
+    using ParentChangedHook = void (*)(Transform& moved);
+    static void SetParentChangedHook(ParentChangedHook hook);
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
 
@@ -86,6 +91,10 @@ public:
     void SetAsLastSibling();
 
 protected:
+    /// For the UI's rect transform, so that isRectTransform() answers without a cast.
+    struct RectKind {};
+    explicit Transform(RectKind) : isRect_(true) {}
+
     /// Takes over the place of `old` (parent, children, local values) when a derived
     /// transform replaces the default one.
     void TakeOver(Transform& old);
@@ -93,7 +102,6 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    friend class RectTransform;
 
     Vector3 ChildPosition() const;
     void SetChildPosition(Vector3 worldPosition);

@@ -1,7 +1,7 @@
 #include "engine/navigation/local_avoidance.h"
 
-#include "engine/navigation/path_mover.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/path_mover.h"
 
 namespace Torvane::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/navigation/navigation_world.h"
 #include "engine/core/ref.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace Torvane::Engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/math/quaternion.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 
 namespace Torvane::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/navigation/navigation_world.h"
 #include "engine/math/vector3.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace Torvane::Engine {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/navigation/local_avoidance.h"
 #include "engine/navigation/path_requester.h"
-#include "engine/math/quaternion.h"
-#include "engine/core/transform.h"
 
 namespace Torvane::Engine {
 

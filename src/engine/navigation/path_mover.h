@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/core/behaviour.h"
-#include "engine/navigation/navigation_world.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace Torvane::Engine {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/navigation/navigation_world.h"
 #include "engine/math/vector3.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace Torvane::Engine {
 

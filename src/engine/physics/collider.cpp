@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/physics/physics.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
 
 namespace Torvane::Engine {
 

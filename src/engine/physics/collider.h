@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/behaviour.h"
-#include "engine/physics/physics_shape.h"
 #include "engine/math/ray.h"
+#include "engine/physics/physics_shape.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace Torvane::Engine {

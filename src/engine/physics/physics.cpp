@@ -10,13 +10,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
-#include "engine/physics/collider.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_grid.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_grid.h"
 
 namespace Torvane::Engine {
 

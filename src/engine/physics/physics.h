@@ -5,8 +5,8 @@
 
 #include "engine/core/layer_mask.h"
 #include "engine/math/ray.h"
-#include "engine/physics/raycast_hit.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/raycast_hit.h"
 
 namespace Torvane::Engine {
 

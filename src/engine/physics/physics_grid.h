@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/physics/physics_shape.h"
 #include "engine/math/ray.h"
+#include "engine/physics/physics_shape.h"
 
 namespace Torvane::Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/collider.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/collider.h"
 
 namespace Torvane::Engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
-#include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 
 namespace Torvane::Engine {
@@ -69,10 +69,16 @@ void Collect(const GameObject& object, GroupState state, std::vector<CanvasGraph
         Collect(go, state, out);
     }
 }
+// Installed on the transform by the first canvas: a moved subtree that holds a canvas may
+// change which canvases are roots.
+void OnParentChanged(Transform& moved) {
+    if (Cache().liveCanvases > 0 && moved.gameObject().GetComponentInChildren<Canvas>(true)) Cache().valid = false;
+}
 }  // namespace
 
 // A canvas's existence decides whether the canvases below it are roots.
 Canvas::Canvas() {
+    Transform::SetParentChangedHook(&OnParentChanged);
     ++Cache().liveCanvases;
     Cache().valid = false;
 }

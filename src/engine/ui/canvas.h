@@ -57,8 +57,8 @@ public:
     /// Index of the first overlay in CachedRootCanvasesInDrawOrder (world-space roots come
     /// first); its size when there is none.
     static std::size_t FirstOverlayInDrawOrder();
-    /// Tells the draw order that canvases may have moved in the hierarchy: called by
-    /// Transform::SetParent for subtrees that hold a canvas.
+    /// Tells the draw order that canvases may have moved in the hierarchy. Transform's
+    /// parent hook, installed by the first canvas, does it for subtrees that hold a canvas.
     static void MarkHierarchyChanged();
     /// Canvas components in existence (woken or not).
     static int LiveCount();

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
-#include "engine/ui/selectable.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/selectable.h"
 
 namespace Torvane::Engine {
 

@@ -10,12 +10,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/behaviour.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/graphic.h"
 #include "engine/core/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace Torvane::Engine {

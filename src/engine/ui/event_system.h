@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
-#include "engine/ui/pointer_event_data.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/pointer_event_data.h"
 
 namespace Torvane::Engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/canvas.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace Torvane::Engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 
 namespace Torvane::Engine {
 

@@ -43,7 +43,7 @@ struct Rect {
 /// is ignored.
 class RectTransform : public Transform {
 public:
-    RectTransform() { isRect_ = true; }
+    RectTransform() : Transform(RectKind{}) {}
 
     /// `t` as a RectTransform when it is one, else null (no cast).
     static RectTransform* Of(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }

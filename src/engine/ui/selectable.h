@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/ui/pointer_handlers.h"
-#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 

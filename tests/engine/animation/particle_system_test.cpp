@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
 #include "engine/animation/particle_system.h"
+#include "engine/core/debug.h"
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "support/engine_fixture.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween.h"
 #include "engine/core/delegate.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/animation/tween.h"
 #include "engine/core/world.h"
 #include "support/engine_fixture.h"
 

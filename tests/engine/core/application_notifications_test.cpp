@@ -7,8 +7,8 @@
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/input.h"
-#include "engine/input/scripted_input_source.h"
 #include "engine/core/world.h"
+#include "engine/input/scripted_input_source.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

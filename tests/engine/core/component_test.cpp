@@ -7,8 +7,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

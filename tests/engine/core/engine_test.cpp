@@ -12,9 +12,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/screen.h"
-#include "engine/input/scripted_input_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/scripted_input_source.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
+#include "engine/core/transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/navigation_fixture.h"
-#include "engine/core/transform.h"
 
 using namespace Torvane::Engine;
 using Torvane::Testing::NavigationFixture;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/navigation/navigation_world.h"
 #include "engine/core/world.h"
+#include "engine/navigation/navigation_world.h"
 #include "support/engine_fixture.h"
 
 namespace Torvane::Testing {

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
+#include "engine/core/transform.h"
 #include "engine/navigation/local_avoidance.h"
 #include "engine/navigation/navigation_fixture.h"
 #include "engine/navigation/path_mover.h"
 #include "engine/navigation/path_requester.h"
-#include "engine/core/transform.h"
 
 using namespace Torvane::Engine;
 using Torvane::Testing::NavigationFixture;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
-#include "engine/navigation/navigation_world.h"
 #include "engine/navigation/navigation_fixture.h"
+#include "engine/navigation/navigation_world.h"
 
 using namespace Torvane::Engine;
 using Torvane::Testing::NavigationFixture;

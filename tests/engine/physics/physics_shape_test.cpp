@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/physics_shape.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/physics_shape.h"
 
 using namespace Torvane::Engine;
 

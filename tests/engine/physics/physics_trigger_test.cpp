@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.h"
-#include "engine/physics/box_collider.h"
 #include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -5,13 +5,13 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
-#include "engine/physics/physics.h"
-#include "engine/math/plane.h"
 #include "engine/core/screen.h"
 #include "engine/core/tags.h"
 #include "engine/core/world.h"
+#include "engine/math/plane.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

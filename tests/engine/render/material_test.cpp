@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/procedural_mesh.h"
-#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

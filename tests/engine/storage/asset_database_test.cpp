@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/asset_database.h"
 #include "engine/core/debug.h"
+#include "engine/storage/asset_database.h"
 #include "support/storage_fixture.h"
 
 namespace AssetDbTest {

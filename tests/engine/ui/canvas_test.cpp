@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/debug.h"
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/core/debug.h"
 #include "engine/ui/image.h"
-#include "engine/core/input.h"
 #include "engine/ui/pointer_handlers.h"
-#include "engine/input/scripted_input_source.h"
-#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

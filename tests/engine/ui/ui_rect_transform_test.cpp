@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;

@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
-#include "engine/core/input.h"
-#include "engine/input/scripted_input_source.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane::Engine;
