@@ -6,9 +6,9 @@
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/engine.h"
-#include "engine/vector3.h"
-#include "engine/world.h"
+#include "engine/core/engine.h"
+#include "engine/math/vector3.h"
+#include "engine/core/world.h"
 #include "units/agent.h"
 #include "units/skill.h"
 

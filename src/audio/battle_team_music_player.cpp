@@ -3,8 +3,8 @@
 #include "audio/audio_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 
 namespace Torvane {
 

@@ -8,8 +8,8 @@
 #include "content/main_scene.h"
 #include "content/render_check_scene.h"
 #include "core/state/pve_state.h"
-#include "engine/debug.h"
-#include "engine/scene_registry.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene_registry.h"
 
 namespace Torvane::Content {
 

@@ -5,8 +5,8 @@
 #include "data/events/spell_casted_event.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "player/spell.h"
 #include "player/spells_holder.h"
 

@@ -7,8 +7,8 @@
 #include "core/events_bus/events/spawn_units_event.h"
 #include "core/state/app_state_controller.h"
 #include "core/timer_config.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 
 namespace Torvane::Core {
 

@@ -5,8 +5,8 @@
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 
 namespace Torvane::Core::State {
 
