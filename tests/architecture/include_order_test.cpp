@@ -28,6 +28,11 @@ struct IncludeRule {
 // after it. Folders that share a level in docs/architecture.md appear here in the direction
 // chosen for them (core may include analytics, audio data, projectiles buildings, player
 // progression, tutorial ui).
+// Engine services: each may include engine/core, engine/math and itself; core only math.
+constexpr std::array<std::string_view, 8> kEngineServices = {
+    "physics/", "navigation/", "animation/", "audio/", "ui/", "render/", "input/", "storage/",
+};
+
 constexpr std::array<std::string_view, 13> kGameOrder = {
     "analytics/", "core/",  "data/",  "audio/", "units/", "buildings/", "projectiles/",
     "progression/", "player/", "match/", "ui/", "tutorial/", "ai/",
@@ -39,7 +44,11 @@ std::vector<IncludeRule> Rules() {
         {"frontend/", {"engine/"}},
         {"content/", {"engine/"}},
         {"app/", {"engine/", "frontend/", "content/"}},
+        {"engine/math/", {}},
+        {"engine/core/", {"engine/math/"}},
     };
+    for (std::string_view service : kEngineServices)
+        rules.push_back({"engine/" + std::string(service), {"engine/core/", "engine/math/"}});
     for (std::size_t i = 0; i < kGameOrder.size(); ++i) {
         IncludeRule rule{std::string(kGameOrder[i]), {"engine/"}};
         for (std::size_t below = 0; below < i; ++below) rule.mayInclude.emplace_back(kGameOrder[below]);
@@ -140,6 +149,14 @@ TEST(IncludeOrderTest, EveryFolderOfTheSourceTreeHasARule) {
         const std::string folder = entry.path().filename().string() + "/";
         EXPECT_NE(RuleFor(rules, folder + "file.h"), nullptr) << "src/" << folder << " has no include rule";
     }
+    // A new engine service would otherwise fall under the engine's own row and see every service.
+    for (const auto& entry : fs::directory_iterator(SourceRoot() / "engine")) {
+        const std::string folder = "engine/" + entry.path().filename().string() + "/";
+        if (entry.is_directory())
+            EXPECT_EQ(RuleFor(rules, folder + "file.h")->folder, folder) << "src/" << folder << " has no include rule";
+        else
+            ADD_FAILURE() << "src/engine/" << entry.path().filename().string() << " is not in a service folder";
+    }
 }
 
 struct RuleCase {
@@ -151,9 +168,7 @@ struct RuleCase {
 class IncludeRuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(IncludeRuleTest, AllowsOnlyTheOwnFolderAndTheListedOnes) {
-    std::vector<IncludeRule> rules = Rules();
-    // An engine service sub-folder: one more row, found by its longer prefix.
-    rules.push_back({"engine/physics/", {"engine/core/", "engine/math/"}});
+    const std::vector<IncludeRule> rules = Rules();
     const RuleCase& c = GetParam();
     const IncludeRule* rule = RuleFor(rules, c.file);
     ASSERT_NE(rule, nullptr) << c.file;
@@ -191,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"engine/physics/world.cpp", "engine/core/object.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/physics/grid.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/render/mesh.h", false},
-                    RuleCase{"engine/render/mesh.cpp", "engine/physics/grid.h", true}));
+                    RuleCase{"engine/render/mesh.cpp", "engine/physics/grid.h", false},
+                    RuleCase{"engine/render/mesh.cpp", "engine/math/vector3.h", true},
+                    RuleCase{"engine/core/world.cpp", "engine/ui/canvas.h", false},
+                    RuleCase{"engine/math/vector3.cpp", "engine/core/debug.h", false}));
 
 }  // namespace
 }  // namespace Torvane::Testing
