@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/main_scene.h"
+#include "content/scenes/main_scene.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/text.h"

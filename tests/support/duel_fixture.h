@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "analytics/analytics_log.h"
-#include "content/battle_prefabs.h"
-#include "content/duel_launcher.h"
-#include "content/scenes.h"
+#include "content/prefabs/battle_prefabs.h"
+#include "content/scenes/duel_launcher.h"
+#include "content/scenes/scenes.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/screen.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_fixture.h"
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "engine/camera.h"
 #include "engine/horizontal_layout_group.h"
 #include "engine/prefab_registry.h"

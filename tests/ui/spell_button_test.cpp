@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/image.h"
