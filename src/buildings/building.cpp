@@ -17,7 +17,7 @@
 #include "core/events_bus/events/building_destroyed_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/audio_source.h"
 #include "engine/collider.h"
@@ -40,12 +40,6 @@ namespace Events = Core::EventsBus::Events;
 
 constexpr float kSinkSeconds = 3.0f;  // how long a destroyed building sinks before it is removed
 
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
 // The label and the bar sit on child objects; one wired onto the building's own object is
@@ -67,12 +61,9 @@ void Building::Awake() {
 }
 
 void Building::Start() {
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<Torvane::GoldManager>();
-        buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
-    }
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry());
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     Bus().Subscribe<Events::UserGoldChangedEvent>(Engine::Delegate(this, &Building::OnUserGoldChanged));
     subscribedToGold = true;
 }
@@ -287,20 +278,19 @@ void Building::SetHealthBarActive(bool active) {
 // the managers are looked up again when they are missing.
 BuildingsLimitManager* Building::FindLimitManager() {
     if (BuildingsLimitManager* limits = buildingsLimitManager.Get()) return limits;
-    if (Core::ManagerHolder* registry = BattleRegistry()) buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
     return buildingsLimitManager.Get();
 }
 
 AudioManager* Building::FindAudioManager() {
     if (AudioManager* audio = audioManager.Get()) return audio;
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     return audioManager.Get();
 }
 
 Torvane::GoldManager* Building::FindGoldManager() {
     if (Torvane::GoldManager* gold = goldManager.Get()) return gold;
-    if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<Torvane::GoldManager>();
+    goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry());
     return goldManager.Get();
 }
 

@@ -1,7 +1,7 @@
 #include "buildings/building_attack.h"
 
 #include "buildings/attacking_building.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -11,11 +11,8 @@
 namespace Torvane {
 
 void BuildingAttack::Init() {
-    if (auto* controller = Core::State::AppStateController::I(); controller && controller->CurrentState()) {
-        Core::ManagerHolder& registry = controller->CurrentState()->GetManagerHolder();
-        unitManager = registry.GetManager<UnitManager>();
-        gameController = registry.GetManager<Core::GameController>();
-    }
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
+    gameController = Core::FindManager<Core::GameController>(Core::StateRegistry());
     enemyLayer = Engine::LayerMask::GetMask(OwnTeam() == Torvane::Team::Team1 ? "Team2" : "Team1");
     if (!Searching()) updateTargetRoutine = StartCoroutine(UpdateTarget());
     if (Core::GameController* controller = gameController.Get(); controller && controller->GamePaused()) paused = true;

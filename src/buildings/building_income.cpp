@@ -3,7 +3,7 @@
 #include "buildings/building.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_earn_money_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "engine/debug.h"
 #include "player/gold_manager.h"
 
@@ -11,11 +11,7 @@ namespace Torvane {
 
 namespace {
 
-GoldManager* BattleGoldManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
-}
+GoldManager* BattleGoldManager() { return Core::FindManager<GoldManager>(Core::StateRegistry()); }
 
 }  // namespace
 

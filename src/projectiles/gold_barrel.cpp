@@ -1,7 +1,7 @@
 #include "projectiles/gold_barrel.h"
 
 #include "buildings/building.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
@@ -9,19 +9,9 @@
 
 namespace Torvane::Buildings {
 
-namespace {
-
-Torvane::GoldManager* FindGoldManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<Torvane::GoldManager>();
-}
-
-}  // namespace
-
 void GoldBarrel::Awake() { SubscribeToBuilding(); }
 
-void GoldBarrel::Start() { goldManager = FindGoldManager(); }
+void GoldBarrel::Start() { goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry()); }
 
 void GoldBarrel::OnBuildingDestroyed() {
     SpawnDestroyEffect();
@@ -30,7 +20,7 @@ void GoldBarrel::OnBuildingDestroyed() {
         Engine::Debug::LogError("GoldBarrel '{}': the building has no configuration; nothing paid", gameObject().name);
         return;
     }
-    if (!goldManager) goldManager = FindGoldManager();
+    if (!goldManager) goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry());
     Torvane::GoldManager* gold = goldManager.Get();
     if (!gold) {
         Engine::Debug::LogError("GoldBarrel '{}': the match has no GoldManager; nothing paid", gameObject().name);

@@ -9,8 +9,8 @@
 #include "audio/audio_name.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
+#include "core/manager_lookup.h"
 #include "core/pool.h"
-#include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
 #include "engine/audio_clip.h"
@@ -96,12 +96,8 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    goldManager = nullptr;
-    audioManager = nullptr;
-    if (auto* app = Core::State::AppStateController::I()) {
-        if (app->CurrentState()) goldManager = app->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
-        audioManager = app->GlobalManagerHolder().GetManager<AudioManager>();
-    }
+    goldManager = Core::FindManager<GoldManager>(Core::StateRegistry());
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
     agent->Init(*this);
     agent->Enable();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "buildings/castles_pos_provider.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "engine/debug.h"
 #include "engine/transform.h"
 #include "units/team.h"
@@ -37,15 +37,10 @@ void UnitController::Awake() {
 }
 
 void UnitController::Start() {
-    auto* controller = Core::State::AppStateController::I();
-    UnitManager* manager = controller && controller->CurrentState()
-                               ? controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>()
-                               : nullptr;
-    if (!manager)
-        Engine::Debug::LogError("UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no "
-                                "targets",
-                                gameObject().name);
-    unitManager = manager;
+    unitManager = Core::FindManager<UnitManager>(
+        Core::StateRegistry(),
+        "UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no targets",
+        gameObject().name);
 }
 
 void UnitController::OnDestroy() {

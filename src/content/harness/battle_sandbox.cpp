@@ -17,6 +17,7 @@
 #include "content/prefabs/battle_ui_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_build_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/timer_config.h"
 #include "data/base_building_config.h"
@@ -377,9 +378,8 @@ Building* BattleSandbox::PlaceBuilding(Config::BaseBuildingConfig& config, Torva
         return nullptr;
     }
     building->Behavior()->MoveTo({position.x, position.y + building->Behavior()->OffsetY(), position.z});
-    if (Core::State::AppStateController* app = Core::State::AppStateController::I(); app && app->CurrentState())
-        if (BuildingsLimitManager* limits = app->CurrentState()->GetManagerHolder().GetManager<BuildingsLimitManager>())
-            limits->AddBuilding(team);
+    if (BuildingsLimitManager* limits = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry()))
+        limits->AddBuilding(team);
     building->Behavior()->Place(team);
     return building;
 }

@@ -8,6 +8,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/game_set_ready_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
 #include "data/race_config.h"
@@ -44,10 +45,7 @@ const char* RaceAssetName(Torvane::Race race) {
     return race == Torvane::Race::Immortals ? "ImmortalsRace" : "KingdomRace";
 }
 
-PlayerGameSetController* Keeper() {
-    auto* states = Core::State::AppStateController::I();
-    return states ? states->GlobalManagerHolder().GetManager<PlayerGameSetController>() : nullptr;
-}
+PlayerGameSetController* Keeper() { return Core::FindManager<PlayerGameSetController>(Core::GlobalRegistry()); }
 
 }  // namespace
 
@@ -126,7 +124,7 @@ bool DuelLauncher::PrepareGameSets() {
     Core::EventsBus::EventBusController::I().Bus().Publish(chosen);
 
     std::shared_ptr<Warleaders::Warleader> warleader;
-    if (auto* progress = states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>())
+    if (auto* progress = Core::FindManager<Warleaders::UserProgressController>(Core::GlobalRegistry()))
         warleader = progress->GetUserWarleader(race == Torvane::Race::Kingdom ? Warleaders::WarleaderId::Warleader1
                                                                                : Warleaders::WarleaderId::Warleader2);
     if (!warleader)

@@ -14,7 +14,7 @@
 #include "core/events_bus/events/spell_casted_event.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/events_bus/events/unit_spawned_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/files.h"
@@ -112,10 +112,7 @@ void MatchReporter::OnDestroy() {
     if (!written) Finish(false);
 }
 
-void MatchReporter::Start() {
-    if (auto* states = Core::State::AppStateController::I(); states && states->CurrentState())
-        goldManager = states->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
-}
+void MatchReporter::Start() { goldManager = Core::FindManager<GoldManager>(Core::StateRegistry()); }
 
 void MatchReporter::OnGameEnd(const GameEndEvent& event) {
     if (ended) return;  // the duel takes its first end only
@@ -175,13 +172,12 @@ std::uint64_t MatchReporter::StateHash(bool sceneStanding) const {
         hash.Add(static_cast<int>(castle->Team()));
         hash.Add(castle->HP());
     }
-    if (auto* states = Core::State::AppStateController::I(); states && states->CurrentState())
-        if (const UnitManager* units = states->CurrentState()->GetManagerHolder().GetManager<UnitManager>()) {
-            hash.Add(units->WestUnitsCount());
-            hash.Add(units->EastUnitsCount());
-            hash.Add(units->WestBuildingsCount());
-            hash.Add(units->EastBuildingsCount());
-        }
+    if (const UnitManager* units = Core::FindManager<UnitManager>(Core::StateRegistry())) {
+        hash.Add(units->WestUnitsCount());
+        hash.Add(units->EastUnitsCount());
+        hash.Add(units->WestBuildingsCount());
+        hash.Add(units->EastBuildingsCount());
+    }
     return hash.value;
 }
 
