@@ -23,9 +23,9 @@
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
 #include "support/unit_rig.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/spell_casted_event.h"
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
@@ -26,7 +26,7 @@
 #include "support/bench_game.h"
 #include "support/frame_allocations.h"
 #include "ui/game_timer_label.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spells_panel.h"
 
 namespace {

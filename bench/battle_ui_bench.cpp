@@ -33,7 +33,7 @@
 #include "support/bench_game.h"
 #include "support/frame_allocations.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 namespace {
 

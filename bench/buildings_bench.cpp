@@ -22,7 +22,7 @@
 #include "engine/rect_transform.h"
 #include "engine/world.h"
 #include "support/frame_allocations.h"
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "support/bench_game.h"
 #include "support/unit_rig.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "player/mana_bar.h"
 #include "player/player_controller.h"
 #include "player/player_stats.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 #include "support/frame_allocations.h"
 
 namespace {

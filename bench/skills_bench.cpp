@@ -19,7 +19,7 @@
 #include "engine/prefab_registry.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
 #include "support/unit_rig.h"
@@ -27,7 +27,7 @@
 #include "units/range_attack_skill.h"
 #include "units/splesh_skill.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "units/damageable_unit.h"
 #include "units/unit.h"
 #include "units/unit_grid.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ref.h"
 #include "match/i_duel_opponent.h"
 #include "player/player_controller.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

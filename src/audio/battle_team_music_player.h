@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/audio_name.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"

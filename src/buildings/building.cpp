@@ -12,6 +12,8 @@
 #include "buildings/i_building_level_label.h"
 #include "buildings/i_building_stop_affect.h"
 #include "buildings/i_building_upgrade_arrow.h"
+#include "buildings/i_gold_manager.h"
+#include "buildings/unit_spawn.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_destroyed_event.h"
@@ -28,9 +30,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "player/gold_manager.h"
 #include "units/i_damageable.h"
-#include "units/unit_spawn.h"
 
 namespace Torvane {
 
@@ -61,7 +61,7 @@ void Building::Awake() {
 }
 
 void Building::Start() {
-    goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry());
+    goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
     buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
     audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     Bus().Subscribe<Events::UserGoldChangedEvent>(Engine::Delegate(this, &Building::OnUserGoldChanged));
@@ -131,7 +131,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
 void Building::SellBuilding() {
     if (!isStanding) return;
     Destroy();
-    if (Torvane::GoldManager* gold = FindGoldManager())
+    if (Torvane::IGoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
     if (AudioManager* audio = FindAudioManager()) audio->Play(AudioName::SellBuilding);
 }
@@ -181,7 +181,7 @@ void Building::Deselect() {
 }
 
 void Building::ShowGoldIncome() {
-    if (Torvane::GoldManager* gold = goldManager.Get())
+    if (Torvane::IGoldManager* gold = goldManager.Get())
         gold->InitGoldAnim(currentLevelConfig.Config.GoldPerSecond, transform());
 }
 
@@ -196,7 +196,7 @@ void Building::ShowArrow(bool status) {
 }
 
 bool Building::AnyUpdateAvaialble() {
-    Torvane::GoldManager* gold = FindGoldManager();
+    Torvane::IGoldManager* gold = FindGoldManager();
     if (!gold) return false;
     for (const auto& child : currentLevelConfig.Nodes)
         if (child.Config.UpdateAvialable && child.Config.Cost <= gold->UserGoldAmount()) return true;
@@ -288,9 +288,9 @@ AudioManager* Building::FindAudioManager() {
     return audioManager.Get();
 }
 
-Torvane::GoldManager* Building::FindGoldManager() {
-    if (Torvane::GoldManager* gold = goldManager.Get()) return gold;
-    goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry());
+Torvane::IGoldManager* Building::FindGoldManager() {
+    if (Torvane::IGoldManager* gold = goldManager.Get()) return gold;
+    goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
     return goldManager.Get();
 }
 

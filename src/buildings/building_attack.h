@@ -13,7 +13,7 @@ class AudioSource;
 }
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -71,7 +71,7 @@ private:
     bool readyToAttack = true;
     Engine::LayerMask enemyLayer;
     bool paused = false;
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
 };
 
 }  // namespace Torvane

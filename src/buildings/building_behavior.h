@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/vector3.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Collider;

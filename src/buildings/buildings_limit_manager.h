@@ -5,7 +5,7 @@
 #include "data/building_limit_config.h"
 #include "engine/behaviour.h"
 #include "engine/event.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 

@@ -10,7 +10,11 @@
 #include "core/events_bus/events/castle_destroyed_event.h"
 #include "core/manager_lookup.h"
 #include "data/base_castle_config.h"
+#include "data/game_set.h"
+#include "data/i_game_context.h"
+#include "data/player_game_set.h"
 #include "data/projectile_config.h"
+#include "data/warleader.h"
 #include "engine/collider.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
@@ -18,10 +22,7 @@
 #include "engine/nav_mesh_obstacle.h"
 #include "engine/time.h"
 #include "engine/transform.h"
-#include "match/game_context.h"
-#include "match/player_game_set.h"
-#include "progression/warleader.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 
 namespace Torvane {
 
@@ -32,7 +33,7 @@ constexpr std::size_t kExpectedShotsInFlight = 4;
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
 std::shared_ptr<Warleaders::Warleader> SideWarleader(bool user) {
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     if (!context) return nullptr;
     const auto& set = user ? context->GameSet().userGameSet : context->GameSet().botGameSet;
     return set ? set->Warleader() : nullptr;

@@ -12,7 +12,7 @@
 #include "engine/routine.h"
 #include "engine/task.h"
 #include "engine/vector3.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 #include "units/i_damageable.h"
 #include "units/target_provider.h"
 

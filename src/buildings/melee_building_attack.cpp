@@ -4,8 +4,8 @@
 #include "engine/animator.h"
 #include "engine/debug.h"
 #include "engine/transform.h"
-#include "projectiles/visual_effect.h"
-#include "units/unit_manager.h"
+#include "units/visual_effect.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 

@@ -4,7 +4,7 @@
 #include "buildings/building_behavior.h"
 #include "data/base_building_config.h"
 #include "engine/debug.h"
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/routine.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

@@ -5,7 +5,7 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 
 namespace Torvane {
 

@@ -5,7 +5,7 @@
 #include "data/stat_records.h"
 #include "data/unit_kind.h"
 #include "engine/asset_database.h"
-#include "units/ability.h"
+#include "data/ability.h"
 
 namespace Torvane {
 

@@ -4,7 +4,7 @@
 #include "core/events_bus/events/last_wave_spawned_event.h"
 #include "core/manager_lookup.h"
 #include "engine/debug.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Objectives {
 

@@ -2,8 +2,8 @@
 
 #include "analytics/analytics_service.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
 #include "core/manager_lookup.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
@@ -15,8 +15,8 @@
 #include "engine/input.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "ui/popup.h"
-#include "ui/popup_manager.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 

@@ -6,7 +6,7 @@
 #include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "match/game_set.h"
+#include "data/game_set.h"
 
 namespace Torvane::Engine {
 class Canvas;

@@ -5,7 +5,7 @@
 #include "progression/warleaders_config.h"
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 #include "units/unit_kinds.h"
 
 namespace Torvane {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/events_bus/events/objective_achieved_event.h"
 #include "core/i_pauseble.h"
 #include "core/manager_lookup.h"

@@ -1,16 +1,16 @@
 #include "match/game_set_provider.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/restart_game_event.h"
 #include "core/manager_lookup.h"
 #include "data/race_config.h"
 #include "data/race_set.h"
 #include "engine/application.h"
 #include "engine/debug.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "match/player_game_set_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 
 namespace Torvane::MainMenu {

@@ -11,7 +11,7 @@
 #include "engine/debug.h"
 #include "match/game_assets.h"
 #include "match/game_context.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 
 namespace Torvane {

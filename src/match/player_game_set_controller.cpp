@@ -6,7 +6,7 @@
 
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/race_service.h"
 
 namespace Torvane {

@@ -6,7 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
-#include "ui/i_player_game_set_controller.h"
+#include "match/i_player_game_set_controller.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

@@ -3,8 +3,8 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "match/game_context.h"
-#include "ui/popup.h"
-#include "ui/popup_manager.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 

@@ -10,15 +10,16 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
-#include "core/events_bus/events/game_end_event.h"
 #include "core/manager_lookup.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 #include "data/base_unit_config.h"
 #include "data/building_upgrade_node.h"
+#include "data/events/game_end_event.h"
 #include "engine/debug.h"
 #include "player/gold_manager.h"
+#include "player/i_building_upgrade_panel.h"
 #include "progression/user_progress_controller.h"
-#include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
 
 namespace Torvane::Core {
 
@@ -54,7 +55,7 @@ void BuildingUpgradeAbility::OnDestroy() {
 
 void BuildingUpgradeAbility::Update() {
     if (!buildingBehaviour) return;
-    UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get();
+    UI::IBuildingUpgradePanel* panel = buildingUpgradePanel.Get();
     GoldManager* gold = FindGoldManager();
     if (panel && gold) panel->UpdateBuildAvailability(gold->UserGoldAmount());
 }
@@ -74,24 +75,24 @@ void BuildingUpgradeAbility::OpenUpgradePanel(BuildingBehavior& behavior) {
     buildingBehaviour = &behavior;
     ShowUpgrades(*building);
     if (upgradePanelOpened) return;
-    if (UI::BuildingUpgradePanel* panel = Panel()) {
-        panel->OnBuildingUpgradeClicked.Subscribe(
+    if (UI::IBuildingUpgradePanel* panel = Panel()) {
+        panel->BuildingUpgradeClicked().Subscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
-        panel->OnBuildingRemoveClicked.Subscribe(
+        panel->BuildingRemoveClicked().Subscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
-        panel->Show();
+        if (auto* shown = dynamic_cast<UI::Popup*>(panel)) shown->Show();
     }
     upgradePanelOpened = true;
 }
 
 void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
-    UI::BuildingUpgradePanel* panel = Panel();
+    UI::IBuildingUpgradePanel* panel = Panel();
     if (!panel) return;
     const std::vector<bool> available = Availability(building);
     const auto& children = building.CurrentLevelConfig().Nodes;
-    UI::BuildingUpgradePanel::UpgradesViewModel model;
+    UI::IBuildingUpgradePanel::UpgradesViewModel model;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        UI::BuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
+        UI::IBuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
         upgrade.UpgradeNode = children[i];
         upgrade.Available = available[i];
         model.Upgrades.push_back(std::move(upgrade));
@@ -102,12 +103,12 @@ void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
 void BuildingUpgradeAbility::CloseUpgradePanel() {
     if (!upgradePanelOpened) return;
     buildingBehaviour.Reset();
-    if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) {
-        panel->OnBuildingUpgradeClicked.Unsubscribe(
+    if (UI::IBuildingUpgradePanel* panel = buildingUpgradePanel.Get()) {
+        panel->BuildingUpgradeClicked().Unsubscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
-        panel->OnBuildingRemoveClicked.Unsubscribe(
+        panel->BuildingRemoveClicked().Unsubscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
-        panel->Close();
+        if (auto* shown = dynamic_cast<UI::Popup*>(panel)) shown->Close();
     }
     upgradePanelOpened = false;
 }
@@ -177,10 +178,10 @@ std::vector<Warleaders::UserUnitAsset> BuildingUpgradeAbility::UserUnits() const
     return progress->GetUserUnits();
 }
 
-UI::BuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
-    if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) return panel;
+UI::IBuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
+    if (UI::IBuildingUpgradePanel* panel = buildingUpgradePanel.Get()) return panel;
     if (UI::PopupManager* popups = popupManager.Get())
-        buildingUpgradePanel = popups->GetPopup<UI::BuildingUpgradePanel>();
+        buildingUpgradePanel = popups->GetPopup<UI::IBuildingUpgradePanel>();
     if (!buildingUpgradePanel)
         Engine::Debug::LogError("BuildingUpgradeAbility '{}': the popup manager has no BuildingUpgradePanel", name());
     return buildingUpgradePanel.Get();

@@ -11,7 +11,7 @@
 #include "engine/world.h"
 #include "projectiles/building_stop_affect.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

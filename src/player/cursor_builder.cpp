@@ -9,7 +9,7 @@
 #include "buildings/buildings_limit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/camera.h"

@@ -7,7 +7,7 @@
 #include "engine/routine.h"
 #include "engine/vector3.h"
 #include "player/user_ability.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Camera;

@@ -11,7 +11,7 @@
 #include "projectiles/radius_affector.h"
 #include "projectiles/unit_defense_effect.h"
 #include "units/i_damageable.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane::Spells {
 

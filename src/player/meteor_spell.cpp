@@ -6,7 +6,7 @@
 #include "engine/transform.h"
 #include "projectiles/meteor_projectile.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

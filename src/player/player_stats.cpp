@@ -6,7 +6,7 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "player/not_enogh_text.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 
 namespace Torvane {
 

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "audio/audio_manager.h"
+#include "buildings/unit_manager.h"
 #include "core/manager_lookup.h"
 #include "data/base_game_config.h"
+#include "data/i_game_context.h"
 #include "data/spell_config_data.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
-#include "match/game_context.h"
-#include "units/unit_manager.h"
 
 namespace Torvane::Spells {
 
@@ -26,7 +26,7 @@ std::string_view TypeName(Data::SpellType type) {
 void Spell::Awake() {
     audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     const Data::BaseGameConfig* config = context ? context->CurrentGameConfig() : nullptr;
     if (!config) {
         Engine::Debug::LogError("Spell '{}': no current game configuration; SpellsConfigsData has no {} numbers",

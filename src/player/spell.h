@@ -8,7 +8,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/vector3.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class ParticleSystem;

@@ -1,8 +1,8 @@
 #include "player/spells_caster.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/game_set_ready_event.h"
+#include "data/events/spell_casted_event.h"
 #include "core/manager_lookup.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"

@@ -2,7 +2,6 @@
 
 #include "buildings/building_behavior.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
@@ -14,7 +13,11 @@
 #include "core/manager_lookup.h"
 #include "data/base_castle_config.h"
 #include "data/base_unit_config.h"
+#include "data/game_set.h"
+#include "data/i_game_context.h"
+#include "data/player_game_set.h"
 #include "data/template_factory.h"
+#include "data/warleader.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/debug.h"
@@ -26,15 +29,13 @@
 #include "engine/tags.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "match/game_context.h"
-#include "match/player_game_set.h"
 #include "player/camera_mover.h"
 #include "player/gold_manager.h"
 #include "player/player_stats.h"
 #include "player/user_ability.h"
-#include "progression/warleader.h"
+#include "player/game_ui_behavior.h"
+#include "units/castles_pos_provider.h"
 #include "units/unit.h"
-#include "ui/game_ui_behavior.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 
@@ -47,7 +48,7 @@ namespace Events = Core::EventsBus::Events;
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
 const Warleaders::Warleader* UserWarleader() {
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     if (!context) return nullptr;
     const auto& set = context->GameSet().userGameSet;
     return set ? set->Warleader().get() : nullptr;

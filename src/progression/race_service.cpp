@@ -10,9 +10,9 @@
 #include "data/race_config.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane {
 

@@ -8,7 +8,7 @@
 #include "data/race.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/json_utility.h"
-#include "progression/warleader_config.h"
-#include "progression/warleader_id.h"
+#include "data/warleader_config.h"
+#include "data/warleader_id.h"
 
 namespace Torvane::Warleaders {
 

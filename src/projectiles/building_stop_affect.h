@@ -12,7 +12,7 @@ class ParticleSystem;
 }
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -51,7 +51,7 @@ private:
     void ReplaceCastleFreeze();
     void Dismiss();
 
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
     Engine::Ref<Torvane::Building> subscribedBuilding;
     bool executed = false;
     bool ended = false;

@@ -2,7 +2,7 @@
 
 #include "data/projectile_config.h"
 #include "engine/routine.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 
 namespace Torvane::Projectiles {
 

@@ -6,7 +6,7 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "projectiles/area_affector.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane::Buildings {
 

@@ -8,8 +8,8 @@
 #include "data/destroy_effects_config.h"
 #include "data/template_factory.h"
 #include "engine/debug.h"
-#include "projectiles/aliance_destroy_effect.h"
-#include "projectiles/undead_destroy_effect.h"
+#include "units/aliance_destroy_effect.h"
+#include "units/undead_destroy_effect.h"
 
 namespace Torvane {
 

@@ -1,17 +1,17 @@
 #include "projectiles/gold_barrel.h"
 
 #include "buildings/building.h"
+#include "buildings/i_gold_manager.h"
 #include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-#include "player/gold_manager.h"
 
 namespace Torvane::Buildings {
 
 void GoldBarrel::Awake() { SubscribeToBuilding(); }
 
-void GoldBarrel::Start() { goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry()); }
+void GoldBarrel::Start() { goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry()); }
 
 void GoldBarrel::OnBuildingDestroyed() {
     SpawnDestroyEffect();
@@ -20,8 +20,8 @@ void GoldBarrel::OnBuildingDestroyed() {
         Engine::Debug::LogError("GoldBarrel '{}': the building has no configuration; nothing paid", gameObject().name);
         return;
     }
-    if (!goldManager) goldManager = Core::FindManager<Torvane::GoldManager>(Core::StateRegistry());
-    Torvane::GoldManager* gold = goldManager.Get();
+    if (!goldManager) goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
+    Torvane::IGoldManager* gold = goldManager.Get();
     if (!gold) {
         Engine::Debug::LogError("GoldBarrel '{}': the match has no GoldManager; nothing paid", gameObject().name);
         return;

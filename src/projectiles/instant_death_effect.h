@@ -2,7 +2,7 @@
 
 #include "data/effect_config.h"
 #include "engine/routine.h"
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 
 namespace Torvane {
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Affectors {
 

@@ -5,7 +5,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "projectiles/area_affector.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 class IDamageable;

@@ -17,7 +17,7 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "engine/xml_serializer.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 
 namespace Torvane::UI {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"

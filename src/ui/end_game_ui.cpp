@@ -4,7 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
@@ -16,7 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "match/game_context.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 namespace Torvane::Core {
 

@@ -3,7 +3,7 @@
 #include "engine/event.h"
 #include "engine/ref.h"
 #include "match/base_game_scene_controller.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 namespace Torvane::Engine {
 class Button;

@@ -4,7 +4,7 @@
 
 #include "engine/ref.h"
 #include "match/duel_timer_controller.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 namespace Torvane::Engine {
 class Text;

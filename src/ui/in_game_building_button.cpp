@@ -12,8 +12,8 @@
 #include "engine/image.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "match/player_game_set.h"
-#include "ui/i_race_service.h"
+#include "data/player_game_set.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_buildings_set.h"
 
 namespace Torvane {

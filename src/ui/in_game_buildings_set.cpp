@@ -10,9 +10,9 @@
 #include "core/state/app_state_controller.h"
 #include "data/race_config.h"
 #include "engine/debug.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_building_button.h"
 
 namespace Torvane {

@@ -6,7 +6,7 @@
 #include "buildings/building_set_service.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
-#include "ui/i_player_game_set_controller.h"
+#include "match/i_player_game_set_controller.h"
 
 namespace Torvane::Engine {
 class Text;

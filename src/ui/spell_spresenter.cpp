@@ -1,7 +1,7 @@
 #include "ui/spell_spresenter.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "data/spell_asset.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"

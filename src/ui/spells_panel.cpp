@@ -1,7 +1,7 @@
 #include "ui/spells_panel.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/spell_casted_event.h"
 #include "data/spell_asset.h"
 #include "engine/game_object.h"
 #include "engine/image.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/wave_spawned_event.h"
+#include "data/events/wave_spawned_event.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/image.h"

@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/vector3.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class Transform;

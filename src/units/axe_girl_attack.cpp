@@ -7,7 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/transform.h"
-#include "projectiles/axe_projectile.h"
+#include "units/axe_projectile.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"

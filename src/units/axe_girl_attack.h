@@ -4,7 +4,7 @@
 
 #include "engine/ref.h"
 #include "units/range_attack_skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class ParticleSystem;

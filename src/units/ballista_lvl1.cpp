@@ -7,7 +7,7 @@
 #include "data/template_factory.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-#include "projectiles/aliance_destroy_effect.h"
+#include "units/aliance_destroy_effect.h"
 
 namespace Torvane::Units {
 

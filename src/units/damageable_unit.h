@@ -5,7 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/vector3.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 

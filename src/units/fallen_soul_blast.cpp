@@ -8,7 +8,7 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 #include "units/unit.h"
 
 namespace Torvane {

@@ -11,9 +11,9 @@
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
 #include "units/heal_skill.h"
+#include "units/i_unit_registry.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {
@@ -37,7 +37,7 @@ Torvane::Team OtherSide(Torvane::Team side) {
 }  // namespace
 
 void Healer::Start(Unit& owner, bool startDelay) {
-    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
+    unitManager = Core::FindManager<IUnitRegistry>(Core::StateRegistry());
     if (startDelay) StartHealDelay(owner);
 }
 
@@ -69,7 +69,7 @@ void Healer::Update(Unit& owner, Skills::HealSkill* healSkill) {
     healSkillNewTryTimer = healSkillTryDelay;
     // The registry answers the other side's enemies: the healer's own side, itself included.
     friends.clear();
-    if (UnitManager* registry = unitManager.Get())
+    if (IUnitRegistry* registry = unitManager.Get())
         registry->GetUnitsInRadius(owner.transform().position(), healSkillRange, OtherSide(owner.Team()), false,
                                    friends);
     healSkillReady = false;

@@ -2,7 +2,7 @@
 
 #include "data/effects_config.h"
 #include "engine/transform.h"
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/unit_type.h"
 #include "engine/behaviour.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ref.h"
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 class EffectConfig;

@@ -16,10 +16,10 @@
 #include "engine/random.h"
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
-#include "projectiles/visual_effect.h"
+#include "units/i_unit_registry.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
+#include "units/visual_effect.h"
 
 namespace Torvane::Skills {
 
@@ -49,7 +49,7 @@ std::optional<Stat> OptionalStat(const Unit& unit, Data::StatType type) { return
 
 EffectsConfig* FindEffectsConfig() { return Core::FindManager<EffectsConfig>(Core::StateRegistry()); }
 
-UnitManager* FindUnitManager() { return Core::FindManager<UnitManager>(Core::StateRegistry()); }
+IUnitRegistry* FindUnitManager() { return Core::FindManager<IUnitRegistry>(Core::StateRegistry()); }
 
 bool PercentRoll(float chance) { return Engine::Random::Range(0.01f, 100.0f) <= chance; }
 

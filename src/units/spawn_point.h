@@ -6,7 +6,7 @@
 #include "data/spawn_point_type.h"
 #include "engine/behaviour.h"
 #include "engine/routine.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 class BaseUnitConfig;

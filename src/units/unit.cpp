@@ -9,6 +9,7 @@
 #include "audio/audio_name.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
+#include "core/i_game_pause_state.h"
 #include "core/manager_lookup.h"
 #include "core/pool.h"
 #include "data/base_unit_config.h"
@@ -22,8 +23,6 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/xml_serializer.h"
-#include "match/game_controller.h"
-#include "player/gold_manager.h"
 #include "units/agent.h"
 #include "units/skill.h"
 #include "units/unit_animation_controller.h"
@@ -96,7 +95,6 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    goldManager = Core::FindManager<GoldManager>(Core::StateRegistry());
     audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
     agent->Init(*this);
@@ -119,8 +117,7 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
     destroyDelay = kDefaultDestroyDelay;
     canUpdateTargetPosition = true;
 
-    if (Core::GameController* controller = Core::GameController::Current(); controller && controller->GamePaused())
-        Pause();
+    if (const Core::IGamePauseState* match = Core::IGamePauseState::Current(); match && match->GamePaused()) Pause();
 }
 
 void Unit::Pause() {

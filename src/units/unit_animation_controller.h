@@ -4,7 +4,7 @@
 #include "engine/delegate.h"
 #include "engine/event.h"
 #include "engine/routine.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class Animator;

@@ -6,12 +6,12 @@
 #include "engine/routine.h"
 #include "engine/vector3.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 
 class Unit;
-class UnitManager;
+class IUnitRegistry;
 
 /// Decides every frame where the unit walks and whom it attacks: the enemy castle when it
 /// holds no target, the target while it is within detection range, an attack once it is
@@ -50,7 +50,7 @@ private:
     Engine::RoutineHandle updateTargetRoutine;
     Stat attackRange;
     Stat enemyDetectRange;
-    Engine::Ref<UnitManager> unitManager;
+    Engine::Ref<IUnitRegistry> unitManager;
     bool pause = false;
 };
 

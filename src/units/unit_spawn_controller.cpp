@@ -3,7 +3,7 @@
 #include "audio/audio_manager.h"
 #include "audio/audio_name.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/spawn_units_event.h"
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"

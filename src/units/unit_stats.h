@@ -8,9 +8,9 @@
 #include "engine/behaviour.h"
 #include "engine/event.h"
 #include "engine/task.h"
-#include "units/ability.h"
+#include "data/ability.h"
 #include "units/i_affectable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 

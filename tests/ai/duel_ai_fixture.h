@@ -13,14 +13,14 @@
 #include "buildings/building_fixture.h"
 #include "buildings/building_markup_cost_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/pref_keys.h"
 #include "data/base_castle_config.h"
 #include "engine/box_collider.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/test_warleaders.h"
 
 namespace Torvane::Testing {

@@ -37,7 +37,7 @@
 #include "engine/rect_transform.h"
 #include "player/gold_manager.h"
 #include "units/unit_fixture.h"
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 namespace Torvane::Testing {
 

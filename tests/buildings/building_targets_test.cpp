@@ -3,7 +3,7 @@
 #include "buildings/building.h"
 #include "buildings/building_fixture.h"
 #include "engine/world.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "buildings/building_fixture.h"
 #include "buildings/building_select.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "engine/color.h"
 #include "engine/sphere_collider.h"

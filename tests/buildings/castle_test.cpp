@@ -12,8 +12,8 @@
 #include "engine/debug.h"
 #include "engine/time.h"
 #include "engine/world.h"
-#include "projectiles/projectile.h"
-#include "units/unit_manager.h"
+#include "units/projectile.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 namespace {

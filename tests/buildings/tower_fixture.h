@@ -15,8 +15,8 @@
 #include "projectiles/hammer_effect_lvl1.h"
 #include "projectiles/hammer_effect_lvl2.h"
 #include "projectiles/hammer_effect_lvl3.h"
-#include "projectiles/projectile.h"
-#include "units/unit_manager.h"
+#include "units/projectile.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Testing {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/main_game_state.h"
 #include "core/state/main_menu_state.h"
@@ -19,7 +19,7 @@
 #include "match/tutorial_scene_controller.h"
 #include "match/waves_scene_controller.h"
 #include "match_fixture.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using Core::EventsBus::Events::GameSetReadyEvent;

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "support/game_fixture.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 using namespace Torvane;
 

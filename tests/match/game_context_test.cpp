@@ -5,7 +5,7 @@
 
 #include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/state/app_state_controller.h"
 #include "core/configs_controller.h"
 #include "core/state/main_game_state.h"
@@ -19,7 +19,7 @@
 #include "match/match_services.h"
 #include "progression/progression_services.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 #include "support/game_fixture.h"
 #include "support/paths.h"

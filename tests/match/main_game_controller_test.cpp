@@ -10,10 +10,10 @@
 #include "match_fixture.h"
 #include "progression/test_warleaders.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleader_level_award_provider.h"
 #include "ui/awards_panel.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 using namespace Torvane;
 using Data::ObjectiveType;

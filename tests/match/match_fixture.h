@@ -8,7 +8,7 @@
 #include "buildings/castle.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/i_pauseble.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
@@ -19,7 +19,7 @@
 #include "engine/world.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

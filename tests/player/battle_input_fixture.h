@@ -8,10 +8,10 @@
 #include "buildings/building_fixture.h"
 #include "buildings/building_stats.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/events_bus/events/unit_clicked_event.h"
@@ -26,11 +26,11 @@
 #include "engine/rect_transform.h"
 #include "engine/scripted_input_source.h"
 #include "match/game_context.h"
-#include "match/game_set.h"
+#include "data/game_set.h"
 #include "player/camera_mover.h"
 #include "player/cursor_builder.h"
 #include "player/user_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane::Testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/pool.h"
 #include "engine/debug.h"
 #include "engine/quaternion.h"

@@ -14,12 +14,12 @@
 #include "engine/text.h"
 #include "engine/world.h"
 #include "match/game_context.h"
-#include "match/game_set.h"
-#include "match/player_game_set.h"
+#include "data/game_set.h"
+#include "data/player_game_set.h"
 #include "player/gold_anim.h"
 #include "player/not_enogh_text.h"
-#include "progression/warleader.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader.h"
+#include "data/warleader_stats.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

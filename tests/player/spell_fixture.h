@@ -9,7 +9,7 @@
 #include "content/prefabs/projectile_prefabs.h"
 #include "content/prefabs/spell_prefabs.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/spell_casted_event.h"
 #include "data/game_config_data.h"
 #include "data/spell_config_data.h"
 #include "engine/box_collider.h"

@@ -10,7 +10,7 @@
 #include "core/ui_layout.h"
 #include "engine/canvas.h"
 #include "player/gold_manager.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {

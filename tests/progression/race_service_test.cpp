@@ -6,7 +6,7 @@
 #include "core/events_bus/events/race_chosen_event.h"
 #include "core/pref_keys.h"
 #include "engine/player_prefs.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/race_fixture.h"
 
 using namespace Torvane;

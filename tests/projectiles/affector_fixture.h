@@ -16,9 +16,9 @@
 #include "engine/particle_system.h"
 #include "engine/sphere_collider.h"
 #include "engine/world.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 #include "projectiles/area_affector.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Testing {
 

@@ -7,7 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/world.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

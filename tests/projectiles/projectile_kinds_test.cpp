@@ -9,7 +9,7 @@
 #include "engine/world.h"
 #include "match/game_assets.h"
 #include "projectiles/arrow_projectile.h"
-#include "projectiles/axe_projectile.h"
+#include "units/axe_projectile.h"
 #include "projectiles/ballista_arrow_projectile.h"
 #include "projectiles/cannon_ball.h"
 #include "projectiles/electric_ball.h"

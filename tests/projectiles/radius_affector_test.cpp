@@ -7,7 +7,7 @@
 
 #include "engine/world.h"
 #include "projectiles/affector_fixture.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 namespace {

@@ -32,8 +32,8 @@
 #include "player/user_controller.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
-#include "ui/game_ui_behavior.h"
-#include "ui/game_ui_building_button.h"
+#include "player/game_ui_behavior.h"
+#include "player/game_ui_building_button.h"
 #include "units/unit.h"
 
 namespace Torvane::Testing {

@@ -19,7 +19,7 @@
 #include "projectiles/mage_sphere.h"
 #include "ui/building_upgrade_button.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/world.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
@@ -17,12 +17,12 @@
 #include "engine/scripted_input_source.h"
 #include "engine/world.h"
 #include "match/game_context.h"
-#include "match/game_set.h"
-#include "match/player_game_set.h"
+#include "data/game_set.h"
+#include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader.h"
+#include "data/warleader_stats.h"
 #include "progression/warleaders_config_loader.h"
 #include "support/game_fixture.h"
 

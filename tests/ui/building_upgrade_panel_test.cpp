@@ -13,7 +13,7 @@
 #include "engine/text.h"
 #include "ui/battle_ui_fixture.h"
 #include "ui/building_upgrade_button.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -6,7 +6,7 @@
 
 #include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/state/main_game_state.h"
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"

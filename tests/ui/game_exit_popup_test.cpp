@@ -17,7 +17,7 @@
 #include "ui/game_ui_layout.h"
 #include "ui/hud_fixture.h"
 #include "ui/main_menu_button.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -25,11 +25,11 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/world.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
 #include "support/game_fixture.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_building_button.h"
 
 using namespace Torvane;

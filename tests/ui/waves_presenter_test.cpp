@@ -4,7 +4,7 @@
 
 #include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/wave_spawned_event.h"
+#include "data/events/wave_spawned_event.h"
 #include "data/wave_event_data.h"
 #include "engine/canvas.h"
 #include "engine/debug.h"

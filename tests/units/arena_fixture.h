@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/state/app_state.h"
@@ -20,7 +20,7 @@
 #include "units/skill.h"
 #include "units/unit.h"
 #include "units/unit_controller.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane::Testing {

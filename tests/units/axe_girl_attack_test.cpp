@@ -5,7 +5,7 @@
 #include "engine/debug.h"
 #include "engine/particle_system.h"
 #include "units/skill_arena.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 using namespace Torvane;
 using namespace Torvane::Testing;

@@ -29,7 +29,7 @@
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 #include "units/unit.h"
 #include "units/unit_animation_controller.h"
 #include "units/unit_health_bar.h"

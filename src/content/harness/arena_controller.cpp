@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"

@@ -9,7 +9,7 @@
 #include "content/harness/arena_scene.h"
 #include "engine/ref.h"
 #include "match/game_controller.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 class Unit;

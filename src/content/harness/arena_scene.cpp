@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/harness/arena_controller.h"
 #include "content/looks/clip_bank.h"
 #include "content/prefabs/battle_prefabs.h"
@@ -31,7 +31,7 @@
 #include "match/game_assets.h"
 #include "match/game_context.h"
 #include "units/spawn_point.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {

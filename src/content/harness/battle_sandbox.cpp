@@ -13,7 +13,7 @@
 #include "buildings/building_select.h"
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/prefabs/battle_ui_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_build_event.h"
@@ -51,8 +51,8 @@
 #include "player/player_stats.h"
 #include "player/user_ability.h"
 #include "player/user_controller.h"
-#include "progression/warleader_stats.h"
-#include "units/unit_manager.h"
+#include "data/warleader_stats.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {

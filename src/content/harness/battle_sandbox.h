@@ -6,7 +6,7 @@
 #include "data/race.h"
 #include "engine/layer_mask.h"
 #include "engine/vector3.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Camera;

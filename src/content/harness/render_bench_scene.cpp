@@ -20,7 +20,7 @@
 #include "engine/tags.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Content {
 

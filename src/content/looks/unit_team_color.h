@@ -4,7 +4,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/color.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 class Unit;

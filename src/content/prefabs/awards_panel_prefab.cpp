@@ -16,7 +16,7 @@
 #include "engine/text.h"
 #include "engine/world.h"
 #include "ui/awards_panel.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 
 namespace Torvane::Content {
 

@@ -30,7 +30,7 @@
 #include "ui/loss_canvas.h"
 #include "ui/main_menu_button.h"
 #include "ui/pause_button.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spell_button.h"
 #include "ui/spell_spresenter.h"
 #include "ui/spells_panel.h"

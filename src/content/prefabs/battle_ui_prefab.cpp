@@ -26,9 +26,9 @@
 #include "ui/building_limit_ui.h"
 #include "ui/building_upgrade_button.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/game_ui_behavior.h"
-#include "ui/game_ui_building_button.h"
-#include "ui/popup_manager.h"
+#include "player/game_ui_behavior.h"
+#include "player/game_ui_building_button.h"
+#include "core/popup_manager.h"
 
 namespace Torvane::Content {
 

@@ -8,7 +8,7 @@
 #include "data/race.h"
 #include "engine/behaviour.h"
 #include "engine/color.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 class Building;

@@ -12,7 +12,7 @@
 #include "engine/prefab.h"
 #include "engine/prefab_registry.h"
 #include "engine/procedural_mesh.h"
-#include "projectiles/aliance_destroy_effect.h"
+#include "units/aliance_destroy_effect.h"
 #include "projectiles/fallen_soul_effect.h"
 #include "projectiles/fallen_soul_effect_lvl2.h"
 #include "projectiles/fallen_soul_effect_lvl3.h"
@@ -21,7 +21,7 @@
 #include "projectiles/hammer_effect_lvl3.h"
 #include "projectiles/instant_death_effect.h"
 #include "projectiles/reaper_crit_effect.h"
-#include "projectiles/undead_destroy_effect.h"
+#include "units/undead_destroy_effect.h"
 #include "projectiles/unit_defense_effect.h"
 #include "projectiles/vampirism_effect.h"
 

@@ -11,7 +11,7 @@
 #include "engine/procedural_mesh.h"
 #include "engine/quaternion.h"
 #include "projectiles/arrow_projectile.h"
-#include "projectiles/axe_projectile.h"
+#include "units/axe_projectile.h"
 #include "projectiles/ballista_arrow_projectile.h"
 #include "projectiles/cannon_ball.h"
 #include "projectiles/electric_ball.h"

@@ -6,7 +6,7 @@
 #include "buildings/building_set_service.h"
 #include "content/scenes/launch_scene.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
@@ -20,11 +20,11 @@
 #include "match/game_assets.h"
 #include "match/game_context.h"
 #include "match/game_set_provider.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "match/player_game_set_controller.h"
 #include "progression/race_service.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config_loader.h"
 
 namespace Torvane::Content {

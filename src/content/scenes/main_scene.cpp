@@ -43,13 +43,13 @@
 #include "player/user_spell_caster.h"
 #include "progression/warleaders_config_loader.h"
 #include "ui/awards_panel.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 #include "ui/end_game_ui.h"
 #include "ui/game_quit_button.h"
 #include "ui/game_timer_label.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 #include "ui/game_ui_layout.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spells_panel.h"
 
 namespace Torvane::Content {

@@ -10,8 +10,8 @@
 #include "content/scenes/main_scene.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_placed_event.h"
-#include "core/events_bus/events/game_end_event.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/game_end_event.h"
+#include "data/events/spell_casted_event.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/manager_lookup.h"
@@ -23,11 +23,11 @@
 #include "engine/world.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/player_rank_service.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Content {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/harness/arena_scene.h"
 #include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
@@ -24,7 +24,7 @@
 #include "support/game_fixture.h"
 #include "support/paths.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 using namespace Torvane;
 using Content::ArenaLayout;

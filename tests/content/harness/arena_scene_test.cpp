@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "content/harness/arena_controller.h"
 #include "content/scenes/scenes.h"
 #include "core/state/app_state_controller.h"

@@ -14,11 +14,11 @@
 #include "buildings/building_manager.h"
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/building_placed_event.h"
 #include "data/effects_config.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/scripted_input_source.h"
@@ -34,7 +34,7 @@
 #include "player/gold_manager.h"
 #include "player/user_controller.h"
 #include "sandbox_fixture.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_spawn_controller.h"
 
 namespace Torvane::Content {

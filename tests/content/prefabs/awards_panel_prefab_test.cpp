@@ -12,7 +12,7 @@
 #include "engine/world.h"
 #include "support/game_fixture.h"
 #include "ui/awards_panel.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

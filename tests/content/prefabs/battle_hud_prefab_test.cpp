@@ -28,7 +28,7 @@
 #include "ui/game_ui_layout.h"
 #include "ui/loss_canvas.h"
 #include "ui/pause_button.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spell_button.h"
 #include "ui/spells_panel.h"
 #include "ui/waves_presenter.h"

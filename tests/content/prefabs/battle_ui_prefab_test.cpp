@@ -7,7 +7,7 @@
 
 #include "buildings/buildings_limit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "engine/asset_database.h"
@@ -30,9 +30,9 @@
 #include "ui/building_limit_ui.h"
 #include "ui/building_upgrade_button.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/game_ui_behavior.h"
-#include "ui/game_ui_building_button.h"
-#include "ui/popup_manager.h"
+#include "player/game_ui_behavior.h"
+#include "player/game_ui_building_button.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

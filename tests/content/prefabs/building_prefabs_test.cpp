@@ -36,7 +36,7 @@
 #include "ui/building_level_label.h"
 #include "ui/building_upgrade_arrow.h"
 #include "units/agent.h"
-#include "units/unit_spawn.h"
+#include "buildings/unit_spawn.h"
 
 namespace Torvane::Content {
 namespace {
