@@ -4,7 +4,7 @@
 
 #include "audio/audio_name.h"
 #include "content/looks/clip_bank.h"
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/engine.h"
-#include "engine/world.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 // The game set-up the benchmarks share: a clean engine and game singletons and a state to run
 // in. Units that stand still and never strike come from the test kit (support/unit_rig.h).

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ai/bot_money_gain_strategy.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/i_duel_opponent.h"
 #include "player/player_controller.h"
 #include "data/team.h"

@@ -4,8 +4,8 @@
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 
 namespace Torvane {
 

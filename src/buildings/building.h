@@ -6,10 +6,10 @@
 #include "core/i_pauseble.h"
 #include "data/building_upgrade_node.h"
 #include "data/i_configurable_building.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "data/team.h"
 
 namespace Torvane::Engine {

@@ -4,8 +4,8 @@
 #include "core/i_game_pause_state.h"
 #include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "buildings/unit_manager.h"
 
 namespace Torvane {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/i_pauseble.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "units/i_damageable.h"
 
 namespace Torvane::Engine {

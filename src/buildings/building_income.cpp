@@ -5,7 +5,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/manager_lookup.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 

@@ -8,9 +8,9 @@
 #include "core/pref_keys.h"
 #include "data/base_building_config.h"
 #include "data/building_set.h"
-#include "engine/debug.h"
-#include "engine/json_utility.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include "buildings/building.h"
 #include "buildings/building_behavior.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "buildings/unit_spawn.h"
 
 namespace Torvane {

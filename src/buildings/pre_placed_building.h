@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
 #include "data/team.h"
 
 namespace Torvane::Config {

@@ -12,8 +12,8 @@
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "units/unit.h"
 
 namespace Torvane {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
 #include "units/i_unit_registry.h"
 #include "units/unit_grid.h"

@@ -6,9 +6,9 @@
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
 #include "data/i_configurable_unit.h"
-#include "engine/debug.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "units/agent.h"
 #include "units/unit.h"
 

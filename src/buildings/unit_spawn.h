@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/i_pauseble.h"
-#include "engine/behaviour.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/vector3.h"
 #include "data/team.h"
 
 namespace Torvane {

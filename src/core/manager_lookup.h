@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/manager_holder.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane::UI {
 

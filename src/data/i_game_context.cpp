@@ -1,6 +1,6 @@
 #include "data/i_game_context.h"
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 

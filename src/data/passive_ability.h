@@ -4,7 +4,7 @@
 
 #include "data/stat_records.h"
 #include "data/unit_kind.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 #include "data/ability.h"
 
 namespace Torvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 #include "data/ability.h"
 #include "data/stat.h"
 #include "data/stat_modifier.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/race.h"
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 #include "data/warleader_id.h"
 #include "data/warleader_stats.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 
 namespace Torvane::Warleaders {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 #include "data/warleader_id.h"
 
 namespace Torvane::Warleaders {

@@ -3,7 +3,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/last_wave_spawned_event.h"
 #include "core/manager_lookup.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "buildings/unit_manager.h"
 
 namespace Torvane::Objectives {

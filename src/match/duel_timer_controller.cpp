@@ -1,6 +1,6 @@
 #include "match/duel_timer_controller.h"
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "core/popup.h"
 
 namespace Torvane {

@@ -1,7 +1,7 @@
 #include "match/game_assets.h"
 
 #include "data/asset_kinds.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "progression/warleaders_config.h"
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"

@@ -5,7 +5,7 @@
 #include "data/base_building_config.h"
 #include "data/base_unit_config.h"
 #include "data/local_xml_game_config_provider.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "progression/user_progress_controller.h"
 
 namespace Torvane {

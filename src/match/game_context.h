@@ -9,7 +9,7 @@
 #include "data/game_config_data.h"
 #include "data/i_game_context.h"
 #include "data/waves_level_config_data.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "data/game_set.h"
 
 namespace Torvane {

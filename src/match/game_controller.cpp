@@ -11,8 +11,8 @@
 #include "core/state/main_menu_state.h"
 #include "data/objective_data.h"
 #include "data/restriction_data.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "match/game_context.h"
 #include "match/objective_factory.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/i_game_pause_state.h"
 #include "data/race.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "match/objective.h"
 
 namespace Torvane::Data {

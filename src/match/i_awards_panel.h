@@ -7,7 +7,7 @@
 #include "data/building_type.h"
 #include "data/race.h"
 #include "data/unit_type.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "progression/award_data.h"
 
 namespace Torvane::UI {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/game_controller.h"
 #include "data/game_set.h"
 #include "match/i_duel_opponent.h"

@@ -16,7 +16,7 @@
 #include "data/base_unit_config.h"
 #include "data/building_upgrade_node.h"
 #include "data/events/game_end_event.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "player/gold_manager.h"
 #include "player/i_building_upgrade_panel.h"
 #include "progression/user_progress_controller.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "player/user_ability.h"
 #include "progression/user_units_asset.h"
 

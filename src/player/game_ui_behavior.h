@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class RectTransform;

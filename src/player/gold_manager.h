@@ -4,9 +4,9 @@
 
 #include "buildings/i_gold_manager.h"
 #include "data/team.h"
-#include "engine/behaviour.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class RectTransform;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/building_upgrade_node.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Torvane::UI {
 

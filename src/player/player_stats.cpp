@@ -1,10 +1,10 @@
 #include "player/player_stats.h"
 
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/rect_transform.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "player/not_enogh_text.h"
 #include "data/warleader_stats.h"
 

@@ -8,9 +8,9 @@
 #include "data/base_game_config.h"
 #include "data/i_game_context.h"
 #include "data/spell_config_data.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
 
 namespace Torvane::Spells {
 

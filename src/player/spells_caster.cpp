@@ -4,8 +4,8 @@
 #include "data/events/game_set_ready_event.h"
 #include "data/events/spell_casted_event.h"
 #include "core/manager_lookup.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "player/spell.h"
 #include "player/spells_holder.h"
 

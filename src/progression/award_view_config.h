@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/behaviour.h"
-#include "engine/json_utility.h"
+#include "engine/core/behaviour.h"
+#include "engine/storage/json_utility.h"
 #include "progression/award_type.h"
 
 namespace Torvane::Awards {

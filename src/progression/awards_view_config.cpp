@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "progression/warleaders_config_loader.h"
 
 namespace Torvane::Awards {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 #include "progression/award_type.h"
 #include "progression/award_view_config.h"
 

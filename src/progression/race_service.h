@@ -6,8 +6,8 @@
 
 #include "buildings/building_set_service.h"
 #include "data/race.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "progression/i_race_service.h"
 
 namespace Torvane::Config {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 #include "data/warleader_config.h"
 #include "data/warleader_id.h"
 

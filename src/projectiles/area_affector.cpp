@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "core/i_game_pause_state.h"
-#include "engine/collider.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/physics/collider.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "units/i_affectable.h"
 #include "units/unit_stats.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "data/stat.h"
 #include "data/stat_modifier.h"
 #include "data/team.h"

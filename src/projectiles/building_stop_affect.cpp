@@ -3,11 +3,11 @@
 #include "buildings/building.h"
 #include "buildings/castle.h"
 #include "core/i_game_pause_state.h"
-#include "engine/delegate.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/delegate.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "units/i_damageable.h"
 
 namespace Torvane {

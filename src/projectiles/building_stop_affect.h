@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "buildings/i_building_stop_affect.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "projectiles/building_affector.h"
 
 namespace Torvane::Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/projectile_config.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 #include "units/projectile.h"
 
 namespace Torvane::Projectiles {

@@ -7,7 +7,7 @@
 #include "data/base_building_config.h"
 #include "data/destroy_effects_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "units/aliance_destroy_effect.h"
 #include "units/undead_destroy_effect.h"
 

@@ -4,8 +4,8 @@
 #include "buildings/i_gold_manager.h"
 #include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane::Buildings {
 

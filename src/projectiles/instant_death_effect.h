@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/effect_config.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 #include "units/visual_effect.h"
 
 namespace Torvane {

@@ -1,9 +1,9 @@
 #include "projectiles/periodic_area_affector.h"
 
 #include "core/manager_lookup.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
 #include "buildings/unit_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "data/stat_modifier.h"
 
 namespace Torvane::Core {

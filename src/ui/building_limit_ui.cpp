@@ -5,10 +5,10 @@
 #include "buildings/buildings_limit_manager.h"
 #include "core/manager_lookup.h"
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "ui/building_limit_popup.h"
 
 namespace Torvane {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/popup.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "player/i_building_upgrade_panel.h"
 
 namespace Torvane::Engine {

@@ -12,9 +12,9 @@
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"
 #include "core/state/tutorial_state.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "match/game_context.h"
 #include "player/game_ui_behavior.h"
 

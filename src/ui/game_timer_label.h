@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/duel_timer_controller.h"
 #include "core/popup.h"
 

@@ -9,7 +9,7 @@
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "data/race_config.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
 #include "progression/i_race_service.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/quaternion.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 namespace Torvane::Projectiles {
 

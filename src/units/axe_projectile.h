@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "data/projectile_config.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 #include "units/projectile.h"
 
 namespace Torvane::Projectiles {

@@ -1,8 +1,8 @@
 #include "units/base_destroy_effect.h"
 
 #include "core/pool.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/ref.h"
-#include "engine/transform.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/behaviour.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
 #include "data/stat.h"
 

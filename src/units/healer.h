@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "units/i_damageable.h"
 
 namespace Torvane::Skills {

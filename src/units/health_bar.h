@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/color.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
 #include "data/team.h"
 
 namespace Torvane::Engine {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/team.h"
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane {
 

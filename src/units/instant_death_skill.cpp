@@ -1,7 +1,7 @@
 #include "units/instant_death_skill.h"
 
 #include "data/effects_config.h"
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 #include "units/visual_effect.h"
 #include "units/skill_support.h"
 #include "units/unit.h"

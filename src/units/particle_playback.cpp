@@ -1,7 +1,7 @@
 #include "units/particle_playback.h"
 
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
 
 namespace Torvane {
 

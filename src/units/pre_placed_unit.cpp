@@ -4,8 +4,8 @@
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
 #include "data/i_game_context.h"
-#include "engine/debug.h"
-#include "engine/xml_serializer.h"
+#include "engine/core/debug.h"
+#include "engine/storage/xml_serializer.h"
 #include "units/unit.h"
 
 namespace Torvane {

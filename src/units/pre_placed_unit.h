@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/unit_type.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "data/team.h"
 
 namespace Torvane {

@@ -5,9 +5,9 @@
 
 #include "core/i_game_pause_state.h"
 #include "core/pool.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "units/particle_playback.h"
 
 namespace Torvane::Projectiles {

@@ -4,11 +4,11 @@
 
 #include "core/i_pauseble.h"
 #include "data/projectile_config.h"
-#include "engine/behaviour.h"
-#include "engine/delegate.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/delegate.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
 #include "data/team.h"
 
 namespace Torvane::Engine {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "units/skill.h"
 #include "data/stat.h"
 

@@ -1,8 +1,8 @@
 #include "units/range_splesh_skill.h"
 
-#include "engine/debug.h"
-#include "engine/random.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
 #include "units/i_unit_registry.h"
 #include "units/skill_support.h"
 #include "units/unit.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "units/range_attack_skill.h"
 #include "data/stat.h"
 

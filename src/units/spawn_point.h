@@ -4,8 +4,8 @@
 
 #include "core/i_pauseble.h"
 #include "data/spawn_point_type.h"
-#include "engine/behaviour.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
 #include "data/team.h"
 
 namespace Torvane::Config {

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "units/i_unit_registry.h"
 #include "units/skill_support.h"
 #include "units/unit.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "units/skill.h"
 #include "data/stat.h"
 

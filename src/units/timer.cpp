@@ -4,9 +4,9 @@
 
 #include "core/manager_lookup.h"
 #include "core/timer_config.h"
-#include "engine/debug.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
+#include "engine/core/debug.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "data/team.h"
 #include "units/unit_spawn_controller.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/vector2.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
 
 namespace Torvane::Engine {
 class Image;

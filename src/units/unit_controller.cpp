@@ -6,8 +6,8 @@
 
 #include "core/manager_lookup.h"
 #include "data/team.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
 #include "units/castles_pos_provider.h"
 #include "units/i_unit_registry.h"
 #include "units/unit.h"

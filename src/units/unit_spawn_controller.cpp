@@ -8,8 +8,8 @@
 #include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/timer_config.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 
 namespace Torvane::Core {
 

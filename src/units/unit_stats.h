@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/task.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/task.h"
 #include "data/ability.h"
 #include "units/i_affectable.h"
 #include "data/stat.h"

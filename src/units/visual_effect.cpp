@@ -1,9 +1,9 @@
 #include "units/visual_effect.h"
 
 #include "core/pool.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/transform.h"
 #include "units/particle_playback.h"
 
 namespace Torvane {

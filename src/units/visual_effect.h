@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/effect_config.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "units/i_damageable.h"
 
 namespace Torvane::Engine {

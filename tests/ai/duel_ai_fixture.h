@@ -17,9 +17,9 @@
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/pref_keys.h"
 #include "data/base_castle_config.h"
-#include "engine/box_collider.h"
-#include "engine/player_prefs.h"
-#include "engine/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/core/random.h"
 #include "data/player_game_set.h"
 #include "progression/test_warleaders.h"
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/duel_ai_fixture.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "match/game_context.h"
 #include "units/unit_fixture.h"
 

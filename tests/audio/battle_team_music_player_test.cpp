@@ -9,7 +9,7 @@
 #include "data/events/game_end_event.h"
 
 #include "audio/audio_fixture.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 namespace {

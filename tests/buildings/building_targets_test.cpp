@@ -2,7 +2,7 @@
 
 #include "buildings/building.h"
 #include "buildings/building_fixture.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "buildings/unit_manager.h"
 
 namespace Torvane {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events_bus/events/unit_died_event.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "units/arena_fixture.h"
 #include "units/damageable_double.h"
 

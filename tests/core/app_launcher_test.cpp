@@ -12,8 +12,8 @@
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"
 #include "core/state/state_services.h"
-#include "engine/player_prefs.h"
-#include "engine/scene_manager.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/core/scene_manager.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -8,8 +8,8 @@
 
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Core {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/prefab.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

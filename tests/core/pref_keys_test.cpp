@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/index_holder.h"
-#include "engine/player_prefs.h"
+#include "engine/storage/player_prefs.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane::Core;

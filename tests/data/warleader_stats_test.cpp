@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 #include "progression/test_warleaders.h"
 
 using namespace Torvane;

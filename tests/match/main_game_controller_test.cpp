@@ -5,7 +5,7 @@
 #include "analytics/game_session_tracker.h"
 #include "core/pref_keys.h"
 #include "core/state/main_menu_state.h"
-#include "engine/player_prefs.h"
+#include "engine/storage/player_prefs.h"
 #include "match/duel_timer_controller.h"
 #include "match_fixture.h"
 #include "progression/test_warleaders.h"

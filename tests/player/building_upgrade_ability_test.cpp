@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/events/game_end_event.h"
-#include "engine/button.h"
+#include "engine/ui/button.h"
 #include "player/battle_input_fixture.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/prefabs/awards_panel_prefab.h"
-#include "engine/debug.h"
-#include "engine/sprite.h"
+#include "engine/core/debug.h"
+#include "engine/ui/sprite.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/particle_system.h"
-#include "engine/ref.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/ref.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/world.h"
 #include "projectiles/affector_fixture.h"
 #include "data/stat_modifier.h"
 

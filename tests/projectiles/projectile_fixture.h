@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/pool.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/world.h"
 #include "units/projectile.h"
 #include "support/game_fixture.h"
 

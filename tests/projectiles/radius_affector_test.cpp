@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "projectiles/affector_fixture.h"
 #include "data/stat_modifier.h"
 

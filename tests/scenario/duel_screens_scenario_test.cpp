@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/main_scene.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/core/transform.h"
 #include "support/duel_fixture.h"
 #include "support/storage_fixture.h"
 #include "ui/game_timer_label.h"

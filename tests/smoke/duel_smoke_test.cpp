@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/main_scene.h"
-#include "engine/camera.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "support/duel_fixture.h"
 #include "support/paths.h"
 #include "support/storage_fixture.h"

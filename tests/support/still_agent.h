@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/transform.h"
-#include "engine/vector3.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
 #include "units/agent.h"
 #include "units/skill.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/game_object.h"
-#include "engine/sphere_collider.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/sphere_collider.h"
 #include "support/still_agent.h"
 #include "units/damageable_unit.h"
 #include "units/unit.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/navigation_world.h"
+#include "engine/navigation/navigation_world.h"
 #include "support/unit_rig.h"
 #include "units/arena_fixture.h"
 

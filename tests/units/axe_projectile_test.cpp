@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/debug.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
 #include "units/axe_projectile.h"
 #include "projectiles/projectile_fixture.h"
 

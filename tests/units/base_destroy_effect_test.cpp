@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "units/aliance_destroy_effect.h"
 #include "units/undead_destroy_effect.h"
 #include "support/game_fixture.h"

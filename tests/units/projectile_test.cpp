@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "projectiles/arrow_projectile.h"
 #include "projectiles/ballista_arrow_projectile.h"
 #include "projectiles/fire_ball.h"

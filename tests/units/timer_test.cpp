@@ -5,8 +5,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/timer_config.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "units/arena_fixture.h"
 #include "units/unit_spawn_controller.h"
 

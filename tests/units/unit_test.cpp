@@ -5,8 +5,8 @@
 #include "audio/audio_manager.h"
 #include "audio/sound.h"
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "units/unit_fixture.h"
 
 using namespace Torvane;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "projectiles/defense_spell_effect.h"
 #include "projectiles/effect_fixture.h"
 #include "projectiles/instant_death_effect.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/harness/arena_scene.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/game_controller.h"
 #include "data/team.h"
 

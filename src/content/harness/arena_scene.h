@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Content {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/race.h"
-#include "engine/layer_mask.h"
-#include "engine/vector3.h"
+#include "engine/core/layer_mask.h"
+#include "engine/math/vector3.h"
 #include "data/team.h"
 
 namespace Torvane::Engine {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/quaternion.h"
-#include "engine/vector3.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Content {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/quaternion.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Content {
 

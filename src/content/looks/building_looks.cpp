@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 
 #include "content/looks/look_parts.h"
-#include "engine/color.h"
-#include "engine/procedural_mesh.h"
-#include "engine/quaternion.h"
-#include "engine/vector3.h"
-#include "engine/xml_serializer.h"
+#include "engine/math/color.h"
+#include "engine/render/procedural_mesh.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Content {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_mixer.h"
-#include "engine/game_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane::Content {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/procedural_mesh.h"
-#include "engine/quaternion.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/render/procedural_mesh.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 
 /// Building blocks of the low-poly looks: a look is a list of primitive parts, and the parts
 /// painted white take the side's colour, so each look is registered as two meshes.

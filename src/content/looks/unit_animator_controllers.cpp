@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/animator_controller.h"
+#include "engine/animation/animator_controller.h"
 
 namespace Torvane::Content {
 

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "content/looks/clip_bank.h"
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace Torvane::Content {
 

@@ -1,8 +1,8 @@
 #include "content/looks/unit_team_color.h"
 
-#include "engine/delegate.h"
-#include "engine/game_object.h"
-#include "engine/mesh_renderer.h"
+#include "engine/core/delegate.h"
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "units/unit.h"
 
 namespace Torvane::Content {

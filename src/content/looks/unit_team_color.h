@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/color.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
 #include "data/team.h"
 
 namespace Torvane {

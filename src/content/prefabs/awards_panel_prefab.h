@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/prefab.h"
+#include "engine/core/prefab.h"
 
 namespace Torvane::Awards {
 struct AwardsViewConfig;

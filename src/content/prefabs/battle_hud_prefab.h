@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/prefab.h"
+#include "engine/core/prefab.h"
 
 namespace Torvane {
 struct SpellAsset;

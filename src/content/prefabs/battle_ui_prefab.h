@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/prefab.h"
-#include "engine/ref.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 class PlayerController;

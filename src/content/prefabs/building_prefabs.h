@@ -6,8 +6,8 @@
 
 #include "data/building_type.h"
 #include "data/race.h"
-#include "engine/behaviour.h"
-#include "engine/color.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
 #include "data/team.h"
 
 namespace Torvane {

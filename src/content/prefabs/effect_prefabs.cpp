@@ -7,11 +7,11 @@
 #include <fmt/format.h>
 
 #include "content/prefabs/prefab_parts.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/procedural_mesh.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/render/procedural_mesh.h"
 #include "units/aliance_destroy_effect.h"
 #include "projectiles/fallen_soul_effect.h"
 #include "projectiles/fallen_soul_effect_lvl2.h"

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/particle_system.h"
-#include "engine/rect_transform.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/animation/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Content {
 

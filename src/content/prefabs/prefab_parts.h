@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/color.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Engine {
 class Canvas;

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "content/prefabs/prefab_parts.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/procedural_mesh.h"
-#include "engine/quaternion.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/render/procedural_mesh.h"
+#include "engine/math/quaternion.h"
 #include "projectiles/arrow_projectile.h"
 #include "units/axe_projectile.h"
 #include "projectiles/ballista_arrow_projectile.h"

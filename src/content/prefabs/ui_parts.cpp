@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Content::UiParts {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/color.h"
-#include "engine/rect_transform.h"
-#include "engine/sprite.h"
-#include "engine/vector2.h"
+#include "engine/math/color.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/math/vector2.h"
 
 namespace Torvane::Engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/behaviour.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Engine {
 class Component;

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "data/race.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace Torvane::MainMenu {
 class GameSetProvider;

@@ -13,8 +13,8 @@
 #include "match/game_assets.h"
 #include "match/game_context.h"
 #include "progression/warleaders_config.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Content {
 

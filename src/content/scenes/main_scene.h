@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/harness/battle_sandbox.h"
-#include "engine/behaviour.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "match/main_game_controller.h"
 
 namespace Torvane {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Core::EventsBus::Events {
 class BuildingPlacedEvent;

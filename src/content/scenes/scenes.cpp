@@ -9,8 +9,8 @@
 #include "content/scenes/launch_scene.h"
 #include "content/scenes/main_scene.h"
 #include "core/state/pve_state.h"
-#include "engine/debug.h"
-#include "engine/scene_registry.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene_registry.h"
 #include "match/game_assets.h"
 
 namespace Torvane::Content {

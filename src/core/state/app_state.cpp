@@ -5,7 +5,7 @@
 #include "core/pool.h"
 #include "core/scene_manager.h"
 #include "core/state/state_services.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace Torvane::Core::State {
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/scenes.h"
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/layer_mask.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/scene_manager.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace Torvane::Content {

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_manager.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_mixer.h"
-#include "engine/world.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Content {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas.h"
-#include "engine/event_system.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/screen.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/screen.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 #include "ui/awards_panel.h"
 #include "progression/awards_view_config.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/prefabs/battle_prefabs.h"
-#include "engine/asset_database.h"
-#include "engine/prefab_registry.h"
+#include "engine/storage/asset_database.h"
+#include "engine/core/prefab_registry.h"
 #include "match/game_assets.h"
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"
