@@ -13,11 +13,11 @@
 #include <CLI/CLI.hpp>
 
 #include "analytics/analytics_log.h"
-#include "content/arena_scene.h"
-#include "content/battle_prefabs.h"
-#include "content/duel_launcher.h"
-#include "content/render_bench_scene.h"
-#include "content/scenes.h"
+#include "content/harness/arena_scene.h"
+#include "content/harness/render_bench_scene.h"
+#include "content/prefabs/battle_prefabs.h"
+#include "content/scenes/duel_launcher.h"
+#include "content/scenes/scenes.h"
 #include "data/asset_check.h"
 #include "data/document_check.h"
 #include "match/game_assets.h"

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "core/events_bus/event_bus_controller.h"
+#include "core/manager_lookup.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
@@ -21,11 +22,8 @@ namespace Torvane {
 
 void BaseGameSceneController::Start() {
     Engine::Input::SetBackButtonLeavesApp(false);
-    if (auto* states = Core::State::AppStateController::I()) {
-        if (states->CurrentState())
-            popupManager = states->CurrentState()->GetManagerHolder().GetManager<UI::PopupManager>();
-        sceneManager = states->GlobalManagerHolder().GetManager<SceneManager>();
-    }
+    popupManager = Core::FindManager<UI::PopupManager>(Core::StateRegistry());
+    sceneManager = Core::FindManager<SceneManager>(Core::GlobalRegistry());
     if (SceneManager* scenes = sceneManager.Get()) {
         scenes->OnSceneLoaded.Subscribe(Engine::Delegate(this, &BaseGameSceneController::OnSceneLoaded));
         scenes->OnSceneStartLoading.Subscribe(Engine::Delegate(this, &BaseGameSceneController::OnSceneStartLoading));

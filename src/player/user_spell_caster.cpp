@@ -6,10 +6,9 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_placed_event.h"
+#include "core/manager_lookup.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/pool.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
 #include "engine/render/camera.h"
 #include "engine/core/debug.h"
 #include "engine/ui/event_system.h"
@@ -48,11 +47,7 @@ void UserSpellCaster::Awake() {
 }
 
 void UserSpellCaster::Start() {
-    if (!cameraMover) {
-        auto* controller = State::AppStateController::I();
-        if (controller && controller->CurrentState())
-            cameraMover = controller->CurrentState()->GetManagerHolder().GetManager<CameraMover>();
-    }
+    if (!cameraMover) cameraMover = FindManager<CameraMover>(StateRegistry());
     if (UI::ISpellsPanel* panel = spellsPanel.Get()) {
         panel->OnSpellClicked().Subscribe(Engine::Delegate(this, &UserSpellCaster::OnSpellChosen));
         subscribedToPanel = true;

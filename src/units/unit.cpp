@@ -10,8 +10,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/i_game_pause_state.h"
+#include "core/manager_lookup.h"
 #include "core/pool.h"
-#include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
 #include "engine/audio/audio_clip.h"
@@ -95,9 +95,7 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    audioManager = nullptr;
-    if (auto* app = Core::State::AppStateController::I())
-        audioManager = app->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
     agent->Init(*this);
     agent->Enable();

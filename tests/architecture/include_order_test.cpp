@@ -38,6 +38,12 @@ constexpr std::array<std::string_view, 13> kGameOrder = {
     "progression/", "player/", "match/", "ui/", "tutorial/", "ai/",
 };
 
+// content/'s folders from the bottom up (docs/content.md): each may include the game folders,
+// the engine and the content folders before it.
+constexpr std::array<std::string_view, 4> kContentOrder = {
+    "content/looks/", "content/prefabs/", "content/harness/", "content/scenes/",
+};
+
 std::vector<IncludeRule> Rules() {
     std::vector<IncludeRule> rules = {
         {"engine/", {}},
@@ -57,6 +63,12 @@ std::vector<IncludeRule> Rules() {
     for (IncludeRule& rule : rules)
         if (rule.folder == "content/" || rule.folder == "app/")
             rule.mayInclude.insert(rule.mayInclude.end(), kGameOrder.begin(), kGameOrder.end());
+    for (std::size_t i = 0; i < kContentOrder.size(); ++i) {
+        IncludeRule rule{std::string(kContentOrder[i]), {"engine/"}};
+        rule.mayInclude.insert(rule.mayInclude.end(), kGameOrder.begin(), kGameOrder.end());
+        for (std::size_t below = 0; below < i; ++below) rule.mayInclude.emplace_back(kContentOrder[below]);
+        rules.push_back(std::move(rule));
+    }
     return rules;
 }
 
@@ -192,16 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"progression/x.cpp", "player/gold_manager.h", false},
                     RuleCase{"ai/x.cpp", "ui/awards_panel.h", true},
                     RuleCase{"ui/x.cpp", "ai/bot.h", false},
-                    RuleCase{"match/x.cpp", "content/main_scene.h", false},
+                    RuleCase{"match/x.cpp", "content/scenes/main_scene.h", false},
                     RuleCase{"ui/x.cpp", "frontend/renderer.h", false},
                     RuleCase{"engine/world.cpp", "units/unit.h", false},
-                    RuleCase{"engine/world.cpp", "content/main_scene.h", false},
+                    RuleCase{"engine/world.cpp", "content/scenes/main_scene.h", false},
                     RuleCase{"engine/world.cpp", "frontend/renderer.h", false},
                     RuleCase{"frontend/renderer.cpp", "engine/world.h", true},
                     RuleCase{"frontend/renderer.cpp", "data/race.h", false},
-                    RuleCase{"content/main_scene.cpp", "ai/bot.h", true},
-                    RuleCase{"content/main_scene.cpp", "frontend/renderer.h", false},
-                    RuleCase{"content/main_scene.cpp", "app/options.h", false},
+                    RuleCase{"content/scenes/main_scene.cpp", "ai/bot.h", true},
+                    RuleCase{"content/scenes/main_scene.cpp", "frontend/renderer.h", false},
+                    RuleCase{"content/scenes/main_scene.cpp", "app/options.h", false},
+                    RuleCase{"content/scenes/main_scene.cpp", "content/harness/battle_sandbox.h", true},
+                    RuleCase{"content/prefabs/unit_prefabs.cpp", "content/looks/unit_looks.h", true},
+                    RuleCase{"content/looks/unit_looks.cpp", "content/prefabs/prefab_parts.h", false},
+                    RuleCase{"content/harness/arena_scene.cpp", "content/scenes/scenes.h", false},
                     RuleCase{"app/main.cpp", "frontend/renderer.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/core/object.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/physics/grid.h", true},

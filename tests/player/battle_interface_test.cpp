@@ -2,7 +2,7 @@
 // real build bar and upgrade panel reaches the building cursor and the upgrade dialogue.
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "player/battle_input_fixture.h"
 #include "player/building_upgrade_ability.h"
 #include "progression/user_progress_controller.h"

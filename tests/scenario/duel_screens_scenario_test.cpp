@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/main_scene.h"
+#include "content/scenes/main_scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/main_scene.h"
+#include "content/scenes/main_scene.h"
 #include "engine/render/camera.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

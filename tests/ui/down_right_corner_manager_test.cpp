@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_fixture.h"
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
