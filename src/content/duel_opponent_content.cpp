@@ -7,6 +7,10 @@
 
 namespace Torvane::Content {
 
+std::vector<BotMoneyGainStrategy> DuelOpponentContent::MoneyGainStrategies() {
+    return {{0, 10, 7}, {100, 12, 7}, {200, 15, 7}, {300, 18, 7}, {400, 21, 7}, {500, 25, 7}, {600, 30, 8}};
+}
+
 std::vector<Config::BaseBuildingConfig*> DuelOpponentContent::Buildings(std::span<const std::string_view> names) {
     std::vector<Config::BaseBuildingConfig*> found;
     for (std::string_view name : names) {
@@ -22,6 +26,11 @@ std::vector<Config::BaseBuildingConfig*> DuelOpponentContent::Buildings(std::spa
 void DuelOpponentContent::Apply(GameAIController& opponent) {
     opponent.allienceBuildings = Buildings(kKingdomBuildings);
     opponent.immortalsBuildings = Buildings(kImmortalsBuildings);
+    opponent.startDelay = kStartDelay;
+    opponent.startBuildingUpgradeChance = kStartBuildingUpgradeChance;
+    opponent.maxBuildingStashDelta = kMaxBuildingStashDelta;
+    opponent.moneyGainDelay = kMoneyGainDelay;
+    opponent.botMoneyGainStrategies = MoneyGainStrategies();
 }
 
 }  // namespace Torvane::Content
