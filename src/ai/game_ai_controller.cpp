@@ -194,9 +194,9 @@ void GameAIController::MakeDecision() {
     const int countTerm = points > 0 ? buildingsCount / points : 0;
     currentBuildingUpgradeChance = std::max(static_cast<float>(countTerm), startBuildingUpgradeChance);
 
-    if (stashingBuilding) {
-        TryBuildStashed();
-    } else {
+    // A stash that has no free point waits for one without holding up the decision: with
+    // every point taken, upgrades are all the opponent can still do.
+    if (!stashingBuilding || !TryBuildStashed()) {
         const int draw = Engine::Random::Range(0, 100);
         bool upgraded = false;
         if (currentBuildingUpgradeChance > static_cast<float>(draw) && buildingsCount >= kBuildingsBeforeUpgrades)
@@ -207,7 +207,8 @@ void GameAIController::MakeDecision() {
 }
 
 void GameAIController::TryBuildRandom() {
-    if (currentBuildings.empty() || !goldManager) return;
+    // With no free point there is nothing to build, nor to commit to.
+    if (currentBuildings.empty() || !goldManager || !FirstFreePoint()) return;
     Config::BaseBuildingConfig* config =
         currentBuildings[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(currentBuildings.size())))];
     const int price = Price(*config);
@@ -220,9 +221,11 @@ void GameAIController::TryBuildRandom() {
     }
 }
 
-void GameAIController::TryBuildStashed() {
+bool GameAIController::TryBuildStashed() {
     // Committed: built whatever the gold, which may go below zero.
-    if (TryPlaceBuilding(*stashingBuilding, FirstFreePoint())) stashingBuilding = nullptr;
+    if (!TryPlaceBuilding(*stashingBuilding, FirstFreePoint())) return false;
+    stashingBuilding = nullptr;
+    return true;
 }
 
 bool GameAIController::TryUpgrade() {

@@ -9,6 +9,7 @@
 #include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
 #include "core/manager_lookup.h"
+#include "core/pref_keys.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
 #include "data/race_config.h"
@@ -17,6 +18,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/storage/player_prefs.h"
 #include "match/game_assets.h"
 #include "match/game_context.h"
 #include "match/game_set_provider.h"
@@ -25,6 +27,7 @@
 #include "progression/race_service.h"
 #include "progression/user_progress_controller.h"
 #include "data/warleader.h"
+#include "progression/warleaders_config.h"
 #include "progression/warleaders_config_loader.h"
 
 namespace Torvane::Content {
@@ -112,6 +115,7 @@ bool DuelLauncher::PrepareGameSets() {
         Debug::LogError("{}: no AppStateController, PlayerGameSetController or GameSetProvider", kSceneName);
         return false;
     }
+    if (Options().rating) StoreRating(*Options().rating);
     const Torvane::Race race = Options().race;
     const RaceConfig* config = GameAssets::I().Find<RaceConfig>(RaceAssetName(race));
     if (!config) {
@@ -140,8 +144,39 @@ bool DuelLauncher::PrepareGameSets() {
     return prepared && GameContext::I() && GameContext::I()->GameSet().userGameSet;
 }
 
+void DuelLauncher::StoreRating(int rating) {
+    // A player of this standing has reached it at least once.
+    Engine::PlayerPrefs::SetInt(Core::PrefKeys::PlayerScore, rating);
+    if (Engine::PlayerPrefs::GetInt(Core::PrefKeys::PlayerMaxScore, 0) < rating)
+        Engine::PlayerPrefs::SetInt(Core::PrefKeys::PlayerMaxScore, rating);
+}
+
+// The opponent as the menu makes it (its race's castle, its warleader's first level), of the
+// race asked for; null with an error when the assets lack it.
+std::shared_ptr<PlayerGameSet> DuelLauncher::OpponentSet(Torvane::Race race) const {
+    const RaceConfig* config = GameAssets::I().Find<RaceConfig>(RaceAssetName(race));
+    const MainMenu::GameSetProvider* provider = gameSetProvider.Get();
+    const auto id =
+        race == Torvane::Race::Kingdom ? Warleaders::WarleaderId::Warleader1 : Warleaders::WarleaderId::Warleader2;
+    const Warleaders::WarleaderConfig* entry = provider && provider->warleadersConfig
+                                                   ? provider->warleadersConfig->GetWarleadersConfig(id)
+                                                   : nullptr;
+    if (!config || !entry || entry->Levels.empty()) {
+        Debug::LogError("{}: no RaceConfig \"{}\" or no first level of its warleader; the opponent keeps its race",
+                        kSceneName, RaceAssetName(race));
+        return nullptr;
+    }
+    return std::make_shared<PlayerGameSet>(race, config->CastleConfig(),
+                                           std::make_shared<Warleaders::Warleader>(entry->Levels.front().Stats));
+}
+
 void DuelLauncher::OnGameSetReady(const GameSetReadyEvent& event) {
-    if (GameContext* context = GameContext::I()) context->SetGameSet(event.gameSet);
+    GameContext* context = GameContext::I();
+    if (!context) return;
+    Core::Data::GameSet sets = event.gameSet;
+    if (const auto race = Options().opponentRace; race && sets.botGameSet && sets.botGameSet->Race() != *race)
+        if (std::shared_ptr<PlayerGameSet> opponent = OpponentSet(*race)) sets.botGameSet = std::move(opponent);
+    context->SetGameSet(std::move(sets));
 }
 
 }  // namespace Torvane::Content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,20 @@ namespace Torvane::Core::EventsBus::Events {
 class GameSetReadyEvent;
 }
 
+namespace Torvane {
+class PlayerGameSet;
+}
+
 namespace Torvane::Content {
 
 /// How the next duel started from the command line is played.
 struct DuelOptions {
     Torvane::Race race = Torvane::Race::Kingdom;
+    /// The opponent's race; none: the other race, as the menu gives it.
+    std::optional<Torvane::Race> opponentRace;
+    /// Stored as the player's duel rating before the duel (the opponent's strength follows
+    /// it); none: the profile's own.
+    std::optional<int> rating;
     /// The user's side is played by the autoplayer through scripted input.
     bool autoplay = false;
     /// Where the match report goes when the duel ends; empty: no report.
@@ -59,6 +69,8 @@ private:
     static void AddSetKeepers();
     void OnGameSetReady(const Core::EventsBus::Events::GameSetReadyEvent& event);
     bool PrepareGameSets();
+    static void StoreRating(int rating);
+    std::shared_ptr<PlayerGameSet> OpponentSet(Torvane::Race race) const;
 
     bool launched = false;
 };

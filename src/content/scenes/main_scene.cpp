@@ -8,6 +8,7 @@
 #include "ai/bot_build_point.h"
 #include "ai/game_ai_controller.h"
 #include "audio/battle_team_music_player.h"
+#include "content/scenes/duel_opponent_content.h"
 #include "content/prefabs/awards_panel_prefab.h"
 #include "content/prefabs/battle_hud_prefab.h"
 #include "content/prefabs/battle_prefabs.h"
@@ -21,7 +22,6 @@
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "data/base_unit_config.h"
-#include "data/race_config.h"
 #include "data/spell_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -154,16 +154,6 @@ void AddSpells(BattleSandboxScene& scene, MainSceneParts& parts) {
     user->abilities.push_back(&userCaster);
 }
 
-std::vector<Config::BaseBuildingConfig*> RaceBuildings(const char* raceAsset) {
-    const RaceConfig* race = GameAssets::I().Find<RaceConfig>(raceAsset);
-    if (!race || !race->GlobalBuildingSet()) {
-        Debug::LogError("{}: no RaceConfig \"{}\" with a globalBuildingSet; the opponent cannot build as it",
-                        MainScene::kSceneName, raceAsset);
-        return {};
-    }
-    return race->GlobalBuildingSet()->BuildingConfigs();
-}
-
 constexpr int kSitesPerRow = 6;  // SandboxLayout::BuildingSite's rows
 
 int SiteRows(Torvane::Team team) {
@@ -190,8 +180,7 @@ GameAIController& AddOpponent() {
         point.AddComponent<BotBuildPoint>().Point = &point.transform();
     }
     auto& bot = botObject.AddComponent<GameAIController>();
-    bot.allienceBuildings = RaceBuildings("KingdomRace");
-    bot.immortalsBuildings = RaceBuildings("ImmortalsRace");
+    DuelOpponentContent::Apply(bot);
     bot.warleadersConfig = Warleaders::WarleadersConfigLoader::LoadShipped();
     botObject.SetActive(true);
     return bot;
