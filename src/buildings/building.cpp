@@ -139,6 +139,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
 
 void Building::SellBuilding() {
     if (!isStanding) return;
+    removed = true;
     Destroy();
     if (Torvane::GoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
@@ -164,6 +165,12 @@ void Building::Destroy() {
     } else {
         Engine::World::Destroy(gameObject());
     }
+}
+
+void Building::Remove() {
+    if (!isStanding) return;
+    removed = true;
+    Destroy();
 }
 
 Engine::Routine Building::Sink() {

@@ -145,8 +145,8 @@ void BuildingUpgradeAbility::OnBuildingUpgraded(const Events::BuildingUpgradedEv
 
 void BuildingUpgradeAbility::OnBuildingRemoveClicked() {
     BuildingBehavior* behavior = buildingBehaviour.Get();
-    // Destroying publishes BuildingDeselectedEvent, which closes the panel.
-    if (Building* building = behavior ? behavior->Building() : nullptr) building->Destroy();
+    // Removing publishes BuildingDeselectedEvent, which closes the panel.
+    if (Building* building = behavior ? behavior->Building() : nullptr) building->Remove();
     CloseUpgradePanel();
     buildingBehaviour.Reset();
 }
