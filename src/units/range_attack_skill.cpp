@@ -29,6 +29,8 @@ void RangeAttackSkill::Init(Unit& owner) {
     if (!launchPoint)
         Engine::Debug::LogError("{}: RangeAttackSkill on '{}' has no launchPoint; shots start at the skill's object",
                                 DescribeUnit(owner), gameObject().name);
+    // Shots of an earlier life land on nothing: their callbacks find no record.
+    targetsCache.clear();
     targetsCache.reserve(kExpectedInFlight);
     // Every shot's callback holds the skill's lifetime token: made now, not at the first shot.
     (void)LifetimeToken();

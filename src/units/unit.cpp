@@ -71,6 +71,8 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
     damageBehaviour = GetComponent<IDamageable>();
     if (shadow) shadow->SetActive(true);
 
+    target.Reset();
+    attackTarget.Reset();
     team = unitTeam;
     gameObject().SetLayer(static_cast<int>(unitTeam));
     config = &unitConfig;
@@ -302,9 +304,10 @@ Engine::Routine Unit::DelayDestroy() {
 
 void Unit::ReturnToPool() {
     RestoreHitClip();
-    Core::Pool::I().Put(this);
     StopAllCoroutines();
-    gameObject().SetActive(false);
+    // The pool deactivates it and starts its next life: whoever still knew this one (a
+    // shot in flight, an enemy holding it as a target) sees it as gone.
+    Core::Pool::I().Put(this);
 }
 
 void Unit::Reset() {

@@ -421,6 +421,22 @@ TEST_F(AnimatedUnitTest, AUnitKilledDuringItsAttackAnimationDealsNoDamageAndStar
     EXPECT_FALSE(unit.ReadyToAttack());
 }
 
+TEST_F(AnimatedUnitTest, ASwingAgainstATargetThatDiedMeanwhileDoesNotHitItsNextLife) {
+    Soldier& unit = Spawn(config);
+    Soldier& enemy = Spawn(config, Team::Team2);
+    enemy.transform().SetPosition({3, 0, 0});
+    SkillOf(unit).damage = 10.0f;
+    unit.Attack(*enemy.DamageBehaviour());
+    Step(5);
+    enemy.destroyDelay = 0.0f;  // straight back to the pool
+    enemy.Kill();
+    Soldier& reborn = Spawn(config, Team::Team2);
+    ASSERT_EQ(&reborn, &enemy);
+    Step(40);  // past the swing's hit
+    EXPECT_EQ(SkillOf(unit).Executions(), 0);
+    EXPECT_FLOAT_EQ(reborn.Stats().HP().Value, 100.0f);
+}
+
 TEST_F(AnimatedUnitTest, PauseFreezesTheAnimation) {
     Soldier& unit = Spawn(config);
     IDamageable& enemy = Target(config);
