@@ -7,6 +7,8 @@
 #include "engine/nav_mesh_obstacle.h"
 #include "engine/navigation_world.h"
 #include "engine/time.h"
+#include "units/unit.h"
+#include "units/unit_stats.h"
 
 namespace Torvane {
 
@@ -34,6 +36,12 @@ void MeshNavAgent::Init(Unit& owner) {
     agent->avoidancePriority = 99;
     Engine::NavigationWorld::Instance().SetAvoidancePredictionTime(0.5f);
     agent->speed = speed.Value;
+    if (!listening) owner.Stats().OnStatChanged.Subscribe(Engine::Delegate(this, &MeshNavAgent::OnStatChanged));
+    listening = true;
+}
+
+void MeshNavAgent::OnStatChanged(const Stat& stat) {
+    if (stat.Type == Data::StatType::Speed && agent) agent->speed = stat.Value;
 }
 
 void MeshNavAgent::Update() {
