@@ -98,8 +98,10 @@ void RangeAttackSkill::OnTargetReached(Projectiles::Projectile& projectile) {
         dealt *= critDamageMultiplier->Value;
     }
     const TargetType hitType = victim->Type();
+    // A target that died while the shot flew takes nothing, so it feeds nothing.
+    const bool feeds = victim->Alive();
     victim->TakeDamage(dealt);
-    ApplyVampirism(*unit, hitType, dealt, vampirism, vampirismEffectConfig);
+    if (feeds) ApplyVampirism(*unit, hitType, dealt, vampirism, vampirismEffectConfig);
 }
 
 }  // namespace Torvane::Skills

@@ -109,6 +109,15 @@ TEST_F(RangeAttackSkillTest, AShotInFlightActsOnNeitherSidesNextLife) {
     }
 }
 
+TEST_F(RangeAttackSkillTest, AShotLandingOnATargetThatDiedInFlightFeedsNothing) {
+    auto archer = Archer({Stat(0.5f, StatType::Vampirism)});
+    FakeTarget& target = MakeTarget();
+    HeldProjectile& arrow = Fire(*archer.skill, target);
+    target.alive = false;  // killed by someone else meanwhile
+    arrow.Arrive();
+    EXPECT_FLOAT_EQ(archer.stats->HP().Value, 200.0f);
+}
+
 TEST_F(RangeAttackSkillTest, VampirismCountsTheCriticalDamage) {
     auto archer = Archer({Stat(0.5f, StatType::Vampirism), Stat(100, StatType::CritChance),
                           Stat(3, StatType::CritDamageMultiplier)});
