@@ -306,6 +306,20 @@ TEST_F(UnitTest, AConfigurationWithoutAttackDelayFailsInitAndNamesTheStat) {
     EXPECT_TRUE(capture.HasError("\"TestUnit\""));
 }
 
+TEST_F(UnitTest, AUnitWhoseSetUpFailsLeavesTheScene) {
+    std::vector<Stat> stats;
+    for (const Stat& s : BasicStats())
+        if (s.Type != StatType::Damage) stats.push_back(s);
+    ConfigOf<Soldier> broken{stats};
+    Engine::LogCapture capture;
+    EXPECT_THROW(broken.Create(Team::Team1), std::out_of_range);
+    Step(1);
+    EXPECT_TRUE(Engine::World::FindObjectsOfType<Soldier>(true).empty());
+    EXPECT_EQ(Core::Pool::I().Get<Soldier>(), nullptr);
+    Soldier& sound = Spawn(config);  // a good configuration still makes units
+    EXPECT_TRUE(sound.Alive());
+}
+
 TEST_F(UnitTest, ResetPutsTheStartValuesBackToTheListeners) {
     Soldier& unit = Spawn(config);
     std::vector<StatType> told;
