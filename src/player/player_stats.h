@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/i_pauseble.h"
 #include "engine/behaviour.h"
 #include "engine/event.h"
 #include "engine/prefab.h"
@@ -17,8 +18,9 @@ struct WarleaderStats;
 
 namespace Torvane {
 
-/// The user's mana: refills over time up to the cap and pays for spells.
-class PlayerStats : public Engine::Behaviour {
+/// The user's mana: refills over time up to the cap and pays for spells. It does not refill
+/// while the match is paused.
+class PlayerStats : public Engine::Behaviour, public Core::IPauseble {
 public:
     Engine::Event<> OnManaFail;    ///< a spell could not be paid for
     Engine::Event<> OnManaSucced;  ///< a spell was paid for
@@ -44,10 +46,17 @@ public:
     /// Raises OnManaFail and shows the missing-mana message.
     void NotEnoughMana();
 
-    /// Refills while below the cap. The last step may pass it slightly.
+    /// Refills while below the cap and the match runs. The last step may pass it slightly.
     void Update() override;
 
+    void Pause() override { paused = true; }
+    void UnPause() override { paused = false; }
+    bool Paused() const { return paused; }
+
     static constexpr float kNotEnoughManaTime = 1.0f;  // seconds before the message fades
+
+private:
+    bool paused = false;
 };
 
 }  // namespace Torvane

@@ -45,6 +45,7 @@ void MeshNavAgent::OnStatChanged(const Stat& stat) {
 }
 
 void MeshNavAgent::Update() {
+    if (unit && unit->Paused()) return;
     limitTimer -= Engine::Time::deltaTime();
     if (limitTimer <= 0.0f && !canUpdateRoute) canUpdateRoute = true;
 }

@@ -131,12 +131,17 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
 
 void Unit::Pause() {
     paused = true;
+    gameClock.Pause();
     if (animationController) animationController->PauseAnimations();
+    // A unit set up during a pause has missed the match's call to its stats.
+    if (stats) stats->Pause();
 }
 
 void Unit::UnPause() {
     paused = false;
+    gameClock.UnPause();
     if (animationController) animationController->ContinueAnimationsAfterPause();
+    if (stats) stats->UnPause();
 }
 
 void Unit::Update() {
@@ -161,7 +166,7 @@ void Unit::MoveTo(Engine::Vector3 point) {
 }
 
 Engine::Routine Unit::DelayUpdateTargetPosition() {
-    co_await Engine::WaitForSeconds(updateTargetPositionDelay);
+    co_await gameClock.WaitFor(updateTargetPositionDelay);
     canUpdateTargetPosition = true;
 }
 
@@ -286,9 +291,11 @@ Engine::Routine Unit::Falldown() {
     }
     Engine::Transform& view = unitView->transform();
     while (view.localPosition().y > 0) {
-        Engine::Vector3 p = view.localPosition();
-        p.y -= falldownSpeed * Engine::Time::deltaTime();
-        view.SetLocalPosition(p);
+        if (!paused) {
+            Engine::Vector3 p = view.localPosition();
+            p.y -= falldownSpeed * Engine::Time::deltaTime();
+            view.SetLocalPosition(p);
+        }
         co_await Engine::NextFrame();
     }
 }

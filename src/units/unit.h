@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/i_pauseble.h"
+#include "core/pause_clock.h"
 #include "data/i_configurable_unit.h"
 #include "engine/behaviour.h"
 #include "engine/event.h"
@@ -102,6 +103,8 @@ public:
     Engine::Transform* EffectPoint() const { return effectPoint; }
     Engine::Transform* WeaponTransform() const { return weaponTransform; }
     bool Paused() const { return paused; }
+    /// Game time that stands still while the unit is paused: what its parts wait on.
+    const Core::PauseClock& GameClock() const { return gameClock; }
     /// The unit's damage component, what target lists and attackers hold; null before Init.
     IDamageable* DamageBehaviour() const { return damageBehaviour; }
     /// The match's gold manager found at Init; null outside a battle.
@@ -151,6 +154,7 @@ private:
     Engine::Vector3 viewHeight;
     float updateTargetPositionDelay = 0.3f;
     bool canUpdateTargetPosition = true;
+    Core::PauseClock gameClock;
 };
 
 }  // namespace Torvane
