@@ -26,7 +26,7 @@ namespace Torvane::Content {
 /// - the build bar (its buttons come from BuildButtonTemplate: icon, name, price);
 /// - the user's gold label (GoldText), the mana bar (ManaBar) and the building-limit label;
 /// - the upgrade panel (hidden) with kUpgradeSlots slots and the remove button;
-/// - the holder of the floating messages ("Not enogh gold!").
+/// - the holder of the floating messages ("Not enough gold!").
 /// Sprites are procedural and registered when the template is built.
 class BattleUIPrefab {
 public:

@@ -33,7 +33,7 @@ public:
     /// Where floating messages are placed: the battle interface's holder. Set by the scene
     /// until the user controller hands over its own.
     Engine::Ref<Engine::RectTransform> gameUIHolder;
-    std::string notEnoghGoldText = "Not enogh gold!";
+    std::string notEnoghGoldText = "Not enough gold!";
 
     int UserGoldAmount() const { return userGoldAmount; }
     int BotGoldAmount() const { return botGoldAmount; }

@@ -31,7 +31,7 @@ public:
     /// Where floating messages are placed: the battle interface's holder. Set by the scene
     /// until the user controller hands over its own.
     Engine::Ref<Engine::RectTransform> gameUIHolder;
-    std::string notEnoghManaText = "Not enogh mana!";
+    std::string notEnoghManaText = "Not enough mana!";
 
     /// The whole mana points (fractions cut off).
     int Mana() const { return static_cast<int>(mana); }
