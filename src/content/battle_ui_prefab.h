@@ -35,6 +35,7 @@ public:
     static constexpr int kSortingOrder = 10;         // under the awards panel
     static constexpr int kUpgradeSlots = 3;          // the widest branching of the shipped trees is 2
     static constexpr int kPaddingLeftWhenOne = 130;  // centres a single slot in the row
+    static constexpr const char* kRemoveText = "Remove\n(no refund)";  // under the red cross
 
     struct Options {
         /// Whose mana the bar shows (the user controller). Read when the bar starts.

@@ -104,6 +104,9 @@ void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
         UI::BuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
         upgrade.UpgradeNode = children[i];
         upgrade.Available = available[i];
+        // Locked for want of the unit (not by the tutorial's block): the panel says what opens it.
+        if (!upgrade.Available && !building.UpdateBlocked() && children[i].Config.Unit)
+            upgrade.MissingUnit = children[i].Config.Unit->UnitType();
         model.Upgrades.push_back(std::move(upgrade));
     }
     panel->Init(model);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/building_upgrade_node.h"
+#include "data/unit_type.h"
+#include "data/waves_level_config_data.h"
 #include "engine/event.h"
 #include "engine/ref.h"
 #include "ui/popup.h"
@@ -10,6 +14,7 @@
 namespace Torvane::Engine {
 class Button;
 class HorizontalLayoutGroup;
+class Text;
 }  // namespace Torvane::Engine
 
 namespace Torvane::UI {
@@ -19,12 +24,13 @@ class BuildingUpgradeButton;
 /// The panel over a selected building: one slot per child of its current level (greyed with
 /// a lock when the user does not own the child's unit, red when the user cannot pay) and the
 /// remove button. Slots beyond the children are hidden; children beyond the slots are not
-/// shown.
+/// shown. A line says what opens the locked slots: the campaign level that gives their unit.
 class BuildingUpgradePanel : public Popup {
 public:
     struct BuildingUpgradeViewModel {
         Config::BuildingUpgradeNode UpgradeNode;  // a copy of the child
         bool Available = false;
+        std::optional<Data::UnitType> MissingUnit;  // locked because the user does not own this unit
     };
     struct UpgradesViewModel {
         std::vector<BuildingUpgradeViewModel> Upgrades;
@@ -37,6 +43,7 @@ public:
     Engine::Ref<Engine::Button> destroyBuildingButton;
     Engine::Ref<Engine::HorizontalLayoutGroup> layoutGroup;
     int paddingLeftWhenOne = 0;
+    Engine::Ref<Engine::Text> lockHintText;  // what opens the locked slots; may be absent
 
     const UpgradesViewModel& UpgradeViewModel() const { return upgradeViewModel; }
 
@@ -51,6 +58,11 @@ public:
     void UpdateBuildAvailability(int userMoney);
     /// Closes the popup, then both click events lose all their handlers.
     void Close() override;
+
+    /// What opens the model's locked slots, from the campaign levels that give their units:
+    /// "Locked: win campaign level 3 to unlock". Empty when nothing is locked for want of a
+    /// unit.
+    static std::string LockHint(const UpgradesViewModel& model, const std::vector<Data::WavesLevelConfigData>& levels);
 
 private:
     void OnUpgradeButtonClicked(BuildingUpgradeButton& button);
