@@ -130,6 +130,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
 
 void Building::SellBuilding() {
     if (!isStanding) return;
+    removed = true;
     Destroy();
     if (Torvane::IGoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
@@ -155,6 +156,12 @@ void Building::Destroy() {
     } else {
         Engine::World::Destroy(gameObject());
     }
+}
+
+void Building::Remove() {
+    if (!isStanding) return;
+    removed = true;
+    Destroy();
 }
 
 Engine::Routine Building::Sink() {

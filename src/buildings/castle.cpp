@@ -177,7 +177,7 @@ void Castle::OnProjectileHit(Projectiles::Projectile& projectile) {
 }
 
 Engine::Task Castle::Reload(int milliseconds) {
-    co_await Engine::Tasks::Delay(milliseconds);
+    co_await reloadClock.DelayFor(milliseconds);
     readyToAttack = true;
 }
 

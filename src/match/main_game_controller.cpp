@@ -105,6 +105,8 @@ void MainGameController::StartGame() {
 
 void MainGameController::StopGame() {
     PauseGame();
+    if (stopped) return;
+    stopped = true;
     if (IDuelOpponent* bot = botController.Get()) bot->StopGame();
     if (UserController* user = userController.Get()) user->StopGame();
 }

@@ -95,6 +95,9 @@ void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
         UI::IBuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
         upgrade.UpgradeNode = children[i];
         upgrade.Available = available[i];
+        // Locked for want of the unit (not by the tutorial's block): the panel says what opens it.
+        if (!upgrade.Available && !building.UpdateBlocked() && children[i].Config.Unit)
+            upgrade.MissingUnit = children[i].Config.Unit->UnitType();
         model.Upgrades.push_back(std::move(upgrade));
     }
     panel->Init(model);
@@ -136,8 +139,8 @@ void BuildingUpgradeAbility::OnBuildingUpgraded(const Events::BuildingUpgradedEv
 
 void BuildingUpgradeAbility::OnBuildingRemoveClicked() {
     BuildingBehavior* behavior = buildingBehaviour.Get();
-    // Destroying publishes BuildingDeselectedEvent, which closes the panel.
-    if (Building* building = behavior ? behavior->Building() : nullptr) building->Destroy();
+    // Removing publishes BuildingDeselectedEvent, which closes the panel.
+    if (Building* building = behavior ? behavior->Building() : nullptr) building->Remove();
     CloseUpgradePanel();
     buildingBehaviour.Reset();
 }

@@ -61,8 +61,22 @@ void Spell::StartCooldown() {
 }
 
 Engine::Routine Spell::CooldownRoutine() {
-    co_await Engine::WaitForSeconds(cooldown);
+    co_await gameClock.WaitFor(cooldown);
     ready = true;
+}
+
+void Spell::Pause() {
+    gameClock.Pause();
+    realClock.Pause();
+}
+
+void Spell::UnPause() {
+    gameClock.UnPause();
+    realClock.UnPause();
+}
+
+Engine::Task Spell::DelayUnpaused(float seconds) const {
+    co_await realClock.DelayFor(static_cast<int>(seconds * 1000.0f));
 }
 
 void Spell::Play(AudioName sound) {

@@ -88,6 +88,7 @@ void UserSpellCaster::OnSpellChosen(const SpellAsset& asset) {
     const SpellsCaster* caster = spellsCaster.Get();
     if (!caster || !caster->SpellOf(asset)) return;
     currentSpell = asset;
+    manaMessageShown = false;
     if (CameraMover* mover = cameraMover.Get()) mover->Lock();
 }
 
@@ -111,7 +112,9 @@ void UserSpellCaster::Aim(PlayerStats& stats, bool released) {
     if (stats.Mana() < spell->ManaCost()) {
         if (released) return;
         HidePointer();
-        ShowMessage(kNotEnoughManaText);
+        // Once per attempt: a finger held down would otherwise stack a message every frame.
+        if (!manaMessageShown) ShowMessage(kNotEnoughManaText);
+        manaMessageShown = true;
         return;
     }
     const Engine::Camera* camera = Engine::Camera::main();
@@ -127,14 +130,18 @@ void UserSpellCaster::Aim(PlayerStats& stats, bool released) {
     if (PointerOverUI()) return;
     const int cost = spell->ManaCost();
     const Torvane::Data::SpellType type = currentSpell->SpellType;
+    const bool ready = spell->Ready();
     if (caster->TryCastSpell(hit.point, *currentSpell))
         stats.TryConsumeMana(cost);
+    else if (!ready)
+        ShowMessage(kSpellNotReadyText);
     else if (type == Torvane::Data::SpellType::Ice)
         ShowMessage(kColdBoltMissText);
 }
 
 void UserSpellCaster::EndCast() {
     currentSpell.reset();
+    manaMessageShown = false;
     HidePointer();
     if (CameraMover* mover = cameraMover.Get()) mover->Unlock();
 }

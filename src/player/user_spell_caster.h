@@ -50,8 +50,9 @@ public:
     Engine::Ref<CameraMover> cameraMover;            // the battle's when unset
 
     static constexpr float kMessageTime = 2.0f;  // seconds before a message fades
-    static constexpr std::string_view kNotEnoughManaText = "Not enough mana";
-    static constexpr std::string_view kColdBoltMissText = "Cast this spell over enemy building!";
+    static constexpr std::string_view kNotEnoughManaText = "Not enough mana!";
+    static constexpr std::string_view kSpellNotReadyText = "The spell is not ready yet";
+    static constexpr std::string_view kColdBoltMissText = "Cast this spell over an enemy building!";
 
     void Unlock() override { locked = false; }
     void Lock() override { locked = true; }
@@ -97,6 +98,7 @@ private:
     bool buildingSelected = false;  // not read
     bool locked = true;
     bool subscribedToPanel = false;
+    bool manaMessageShown = false;  // this attempt has said the mana is short
 };
 
 }  // namespace Torvane::Core

@@ -54,6 +54,8 @@ void SpellButton::OnSpellCasted() {
 void SpellButton::Update() {
     if (!coolingDown) return;
     const Spells::Spell* cast = Spell();
+    // The ring follows the spell's own cooldown, which stands still while the match is paused.
+    if (cast && cast->Paused()) return;
     const float cooldown = cast ? cast->Cooldown() : 0.0f;
     elapsed += Engine::Time::deltaTime();
     const bool done = cooldown <= 0.0f || elapsed >= cooldown;

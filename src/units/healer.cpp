@@ -53,15 +53,15 @@ void Healer::Init(Unit& owner, Skills::HealSkill* healSkill) {
     StartHealDelay(owner);
 }
 
-void Healer::StartHealDelay(Unit& owner) { owner.StartCoroutine(HealDelay()); }
+void Healer::StartHealDelay(Unit& owner) { owner.StartCoroutine(HealDelay(owner)); }
 
-Engine::Routine Healer::HealDelay() {
-    co_await Engine::WaitForSeconds(healSkillDelay);
+Engine::Routine Healer::HealDelay(const Unit& owner) {
+    co_await owner.GameClock().WaitFor(healSkillDelay);
     healSkillReady = true;
 }
 
 void Healer::Update(Unit& owner, Skills::HealSkill* healSkill) {
-    if (!healSkillReady || !owner.Alive() || !healSkill) return;
+    if (!healSkillReady || !owner.Alive() || !healSkill || owner.Paused()) return;
     if (healSkillNewTryTimer > 0) {
         healSkillNewTryTimer -= Engine::Time::deltaTime();
         return;

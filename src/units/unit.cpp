@@ -70,6 +70,8 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
     damageBehaviour = GetComponent<IDamageable>();
     if (shadow) shadow->SetActive(true);
 
+    target.Reset();
+    attackTarget.Reset();
     team = unitTeam;
     gameObject().SetLayer(static_cast<int>(unitTeam));
     config = &unitConfig;
@@ -122,12 +124,17 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
 
 void Unit::Pause() {
     paused = true;
+    gameClock.Pause();
     if (animationController) animationController->PauseAnimations();
+    // A unit set up during a pause has missed the match's call to its stats.
+    if (stats) stats->Pause();
 }
 
 void Unit::UnPause() {
     paused = false;
+    gameClock.UnPause();
     if (animationController) animationController->ContinueAnimationsAfterPause();
+    if (stats) stats->UnPause();
 }
 
 void Unit::Update() {
@@ -152,7 +159,7 @@ void Unit::MoveTo(Engine::Vector3 point) {
 }
 
 Engine::Routine Unit::DelayUpdateTargetPosition() {
-    co_await Engine::WaitForSeconds(updateTargetPositionDelay);
+    co_await gameClock.WaitFor(updateTargetPositionDelay);
     canUpdateTargetPosition = true;
 }
 
@@ -277,9 +284,11 @@ Engine::Routine Unit::Falldown() {
     }
     Engine::Transform& view = unitView->transform();
     while (view.localPosition().y > 0) {
-        Engine::Vector3 p = view.localPosition();
-        p.y -= falldownSpeed * Engine::Time::deltaTime();
-        view.SetLocalPosition(p);
+        if (!paused) {
+            Engine::Vector3 p = view.localPosition();
+            p.y -= falldownSpeed * Engine::Time::deltaTime();
+            view.SetLocalPosition(p);
+        }
         co_await Engine::NextFrame();
     }
 }
@@ -295,9 +304,10 @@ Engine::Routine Unit::DelayDestroy() {
 
 void Unit::ReturnToPool() {
     RestoreHitClip();
-    Core::Pool::I().Put(this);
     StopAllCoroutines();
-    gameObject().SetActive(false);
+    // The pool deactivates it and starts its next life: whoever still knew this one (a
+    // shot in flight, an enemy holding it as a target) sees it as gone.
+    Core::Pool::I().Put(this);
 }
 
 void Unit::Reset() {

@@ -57,7 +57,7 @@ void UnitSpawnController::Init() {
 }
 
 void UnitSpawnController::Update() {
-    if (!isActive) return;
+    if (!isActive || paused) return;
     spawnTimer -= Engine::Time::deltaTime();
     if (spawnTimer > 0.0f) return;
     spawnTimer = timerConfig->spawnTime;

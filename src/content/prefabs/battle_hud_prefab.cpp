@@ -128,10 +128,12 @@ void BuildCanvasContent(GameObject& root, const char* title, Color titleColor, b
     ImageOn(panel, kPanelSprite, true);
     Text& heading = Label(panel, "Title", title, 48, {0.5f, 1.0f}, {520.0f, 70.0f}, {0.0f, -50.0f});
     heading.color = titleColor;
+    // Why the match ended, set by the end screen.
+    Text& reason = Label(panel, "Reason", "", 24, {0.5f, 1.0f}, {540.0f, 36.0f}, {0.0f, -108.0f});
 
     GameObject& rating = Child(panel, "Rating");
-    Place(rating, {0.5f, 0.5f}, {400.0f, 50.0f}, {0.0f, 40.0f});
-    Label(rating, "Text", "Rating", 28, {0.5f, 0.5f}, {400.0f, 50.0f});
+    Place(rating, {0.5f, 0.5f}, {400.0f, 50.0f}, {0.0f, 10.0f});
+    Text& ratingText = Label(rating, "Text", "Rating", 28, {0.5f, 0.5f}, {400.0f, 50.0f});
 
     GameObject& field = Child(panel, "AgreeField");
     Place(field, {0.5f, 0.0f}, {520.0f, 90.0f}, {0.0f, 70.0f});
@@ -163,6 +165,8 @@ void BuildCanvasContent(GameObject& root, const char* title, Color titleColor, b
     end->canvas = &canvas;
     end->agreeField = &agree;
     end->raitingField = &rating.transform();
+    end->reasonText = &reason;
+    end->ratingText = &ratingText;
     canvas.SetEnabled(false);  // the end screen enables the one it shows
 }
 

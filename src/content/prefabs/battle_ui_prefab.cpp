@@ -55,6 +55,7 @@ constexpr const char* kSlotSprite = "BattleUI/UpgradeSlot";
 constexpr const char* kArrowSprite = "BattleUI/UpgradeArrow";
 constexpr const char* kLockSprite = "BattleUI/UpgradeLock";
 constexpr const char* kRemoveSprite = "BattleUI/RemoveBuilding";
+constexpr Color kHintColor{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr const char* kMessageSprite = "BattleUI/Message";
 constexpr const char* kCrownOnSprite = "BattleUI/CrownOn";
 constexpr const char* kCrownOffSprite = "BattleUI/CrownOff";
@@ -160,13 +161,13 @@ UI::BuildingUpgradeButton& BuildUpgradeSlot(GameObject& row, int index) {
 
 void BuildUpgradePanel(GameObject& root) {
     GameObject& panelObject = Child(root, "BuildingUpgradePanel");
-    Place(panelObject, {0.5f, 0.0f}, {560.0f, 190.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
+    Place(panelObject, {0.5f, 0.0f}, {560.0f, 220.0f}, {0.0f, 200.0f}, {0.5f, 0.0f});
     Image& back = panelObject.AddComponent<Image>();
     back.sprite = Engine::SpriteRegistry::Find(kPanelSprite);
     back.raycastTarget = true;  // taps on the panel never reach the battlefield
 
     GameObject& row = Child(panelObject, "Slots");
-    Place(row, {0.0f, 0.5f}, {420.0f, 150.0f}, {10.0f, 0.0f}, {0.0f, 0.5f});
+    Place(row, {0.0f, 0.5f}, {420.0f, 150.0f}, {10.0f, -14.0f}, {0.0f, 0.5f});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.spacing = 10.0f;
 
@@ -177,8 +178,17 @@ void BuildUpgradePanel(GameObject& root) {
         panel.buildingUpgradeButtons.emplace_back(&BuildUpgradeSlot(row, i));
 
     Image& removeImage = AddImage(panelObject, "RemoveButton", kRemoveSprite, {1.0f, 0.5f}, {90.0f, 90.0f},
-                                  {-60.0f, 0.0f}, true);
+                                  {-70.0f, 8.0f}, true);
     panel.destroyBuildingButton = &MakeButton(removeImage.gameObject(), removeImage);
+    // What the cross does, before it is tapped: the building goes and nothing comes back.
+    Text& removeLabel = AddLabel(panelObject, "RemoveLabel", 14, {1.0f, 0.5f}, {130.0f, 40.0f}, {-70.0f, -60.0f});
+    removeLabel.SetText(BattleUIPrefab::kRemoveText);
+
+    // What opens the locked slots; the panel fills it in.
+    Text& lockHint = AddLabel(panelObject, "LockHint", 18, {0.5f, 1.0f}, {500.0f, 26.0f}, {0.0f, -28.0f});
+    lockHint.color = kHintColor;
+    lockHint.gameObject().SetActive(false);
+    panel.lockHintText = &lockHint;
 
     panelObject.SetActive(false);  // a popup: shown over a selected building
 }

@@ -26,7 +26,7 @@ namespace Torvane::Content {
 /// - the build bar (its buttons come from BuildButtonTemplate: icon, name, price);
 /// - the user's gold label (GoldText), the mana bar (ManaBar) and the building-limit label;
 /// - the upgrade panel (hidden) with kUpgradeSlots slots and the remove button;
-/// - the holder of the floating messages ("Not enogh gold!").
+/// - the holder of the floating messages ("Not enough gold!").
 /// Sprites are procedural and registered when the template is built.
 class BattleUIPrefab {
 public:
@@ -35,6 +35,7 @@ public:
     static constexpr int kSortingOrder = 10;         // under the awards panel
     static constexpr int kUpgradeSlots = 3;          // the widest branching of the shipped trees is 2
     static constexpr int kPaddingLeftWhenOne = 130;  // centres a single slot in the row
+    static constexpr const char* kRemoveText = "Remove\n(no refund)";  // under the red cross
 
     struct Options {
         /// Whose mana the bar shows (the user controller). Read when the bar starts.

@@ -193,7 +193,7 @@ TEST_F(BattleUIPrefabTest, MissingGoldRisesFromTheMessagesHolder) {
     ASSERT_EQ(holder->childCount(), 1);
     auto* message = holder->GetChild(0)->gameObject().GetComponent<NotEnoghText>();
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->text->text(), "Not enogh gold!");
+    EXPECT_EQ(message->text->text(), "Not enough gold!");
     const float start = dynamic_cast<RectTransform&>(message->transform()).anchoredPosition.y;
     Step(10);
     EXPECT_GT(dynamic_cast<RectTransform&>(message->transform()).anchoredPosition.y, start);
