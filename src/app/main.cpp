@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "analytics/analytics_log.h"
 #include "content/arena_scene.h"
@@ -69,7 +70,15 @@ struct Options {
 };
 
 volatile std::sig_atomic_t interrupted = 0;
-void OnInterrupt(int) { interrupted = 1; }
+// A stop asked for is a stop within a second, whatever the game is busy with (building or
+// tearing down 100,000 units): the frame loop ends cleanly when it can, and if it has not
+// finished by then the process ends at once. Nothing is lost: every stored write is already
+// committed, and a result still being written is rolled back whole.
+void OnStopDeadline(int) { ::_exit(130); }
+void OnInterrupt(int) {
+    interrupted = 1;
+    ::alarm(1);
+}
 
 // The shipped documents: beside the executable's install, or the source tree it was built from.
 std::filesystem::path FindResources() {
@@ -184,6 +193,9 @@ int BenchRender(Frontend::WindowedGame& game) {
 
 int Run(Options options) {
     using namespace Engine;
+    std::signal(SIGALRM, OnStopDeadline);
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     Resources::SetRoot(FindResources().string());
     if (options.checkData) return CheckData();
@@ -283,8 +295,6 @@ int Run(Options options) {
     }
 
     Debug::Log("torvane {}: data in {}, seed {}", Application::version(), Application::persistentDataPath(), seed);
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
     int status = 0;
     if (options.benchRender) {
         status = BenchRender(*game);
