@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "analytics/analytics_log.h"
@@ -77,7 +78,10 @@ volatile std::sig_atomic_t interrupted = 0;
 void OnStopDeadline(int) { ::_exit(130); }
 void OnInterrupt(int) {
     interrupted = 1;
-    ::alarm(1);
+    // Half a second for the clean way; ending a process of 100,000 units takes a while too.
+    itimerval deadline{};
+    deadline.it_value.tv_usec = 500'000;
+    ::setitimer(ITIMER_REAL, &deadline, nullptr);
 }
 
 // The shipped documents: beside the executable's install, or the source tree it was built from.

@@ -114,3 +114,16 @@ TEST(AppLaunch, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
     running.reset();
     EXPECT_EQ(RunTorvane("--headless --frames 5 --data-dir " + dir.path().string()).exitCode, 0);
 }
+
+// SIGTERM while 20,000 units stand (or are still being built, or torn down) ends the run; it
+// used to be ignored until a teardown of minutes was over. `timeout` only guards the test.
+TEST(AppLaunch, SigtermEndsABigArenaRun) {
+    Torvane::Testing::TempDir dir;
+    const std::string command = "timeout -s KILL 60 sh -c '" + Torvane::Testing::TorvaneBinary().string() +
+                                " --headless --scene PerformanceTest --units 20000 --data-dir " + dir.path().string() +
+                                " >/dev/null 2>&1 & pid=$!; sleep 3; kill -TERM $pid; wait $pid; echo status $?'";
+    RunResult run = Torvane::Testing::RunCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << "the run outlived its SIGTERM: " << run.output;
+    EXPECT_NE(run.output.find("status "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("status 137"), std::string::npos) << run.output;
+}
