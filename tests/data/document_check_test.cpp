@@ -105,7 +105,7 @@ TEST_F(DocumentCheck, FindsEachFaultWithFileFieldAndMessage) {
              write(r, "MainGameConfig/UnitConfigs/Angel3",
                    UnitDoc("Angel3", 12, "<Stat><StatType>AttackDelay</StatType><Value>nan</Value></Stat>"));
          },
-         "MainGameConfig/UnitConfigs/Angel3.xml", "/UnitConfig/Stats/Stat[1]/Value", "AttackDelay nan is outside"},
+         "MainGameConfig/UnitConfigs/Angel3.xml", "/UnitConfig/Stats/Stat[1]/Value", "\"nan\" is not a finite number"},
         {"negative spell cooldown",
          [&](auto& r) { write(r, "SpellConfigs/Ice", SpellDoc("Ice", 30, "-8")); },
          "SpellConfigs/Ice.xml", "/SpellConfig/Cooldown", "-8 is outside its range"},
