@@ -99,7 +99,7 @@ Engine::Routine DuelLauncher::EnterDuel() {
     }
     if (!PrepareGameSets()) {
         Debug::LogError("{}: the duel could not be prepared; quitting", kSceneName);
-        Application::Quit();
+        Application::Quit(1);
         co_return;
     }
     auto* states = Core::State::AppStateController::I();

@@ -25,6 +25,7 @@ struct ApplicationState {
     fs::path resolved;  // empty until first use
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quitRequested = false;
+    int exitCode = 0;
     Application::ListenerId nextId = 1;
     std::vector<std::pair<Application::ListenerId, Application::NotificationListener>> listeners;
 };
@@ -110,6 +111,17 @@ void Application::Quit() {
     State().quitRequested = true;
 }
 
+void Application::Quit(int exitCode) {
+    std::lock_guard lock(State().mutex);
+    State().quitRequested = true;
+    if (exitCode != 0 && State().exitCode == 0) State().exitCode = exitCode;
+}
+
+int Application::exitCode() {
+    std::lock_guard lock(State().mutex);
+    return State().exitCode;
+}
+
 bool Application::IsQuitRequested() {
     std::lock_guard lock(State().mutex);
     return State().quitRequested;
@@ -151,6 +163,7 @@ void Application::Reset() {
     s.resolved.clear();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.quitRequested = false;
+    s.exitCode = 0;
     s.listeners.clear();
 }
 

@@ -33,7 +33,11 @@ public:
 
     /// Asks the main loop to stop after the current frame.
     static void Quit();
+    /// Quits with an exit status for the process: a start that failed quits with non-zero.
+    /// The first non-zero status given stays.
+    static void Quit(int exitCode);
     static bool IsQuitRequested();
+    static int exitCode();
 
     /// Called by the front end; deliver to the listeners in registration order.
     static void NotifyPause(bool paused);
