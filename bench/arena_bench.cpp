@@ -6,7 +6,8 @@
 //   ArenaContact - the first second from the first blow landed (every unit still alive);
 //   ArenaFight   - the ten seconds of fighting that follow.
 // The windows of one size are measured on one battle, in that order; a window run on its own
-// (--benchmark_filter) plays the battle up to its start first.
+// (--benchmark_filter) plays the battle up to its start first. Nothing is drawn, as in a
+// headless run.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
 #include "engine/storage/resources.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
@@ -133,6 +135,7 @@ void Measure(benchmark::State& state, Window window) {
     Engine::Debug::SetEcho(false);
     static const bool prepared = [] {
         Engine::Resources::SetRoot(ResourcesRoot().string());
+        Engine::Camera::SetViewsDrawn(false);  // as in a headless run
         return Content::PrepareGameData(Warleaders::WarleadersConfigLoader::AssetsRoot());
     }();
     if (!prepared) {
