@@ -34,6 +34,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_registry.h"
@@ -143,6 +144,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 int RunHeadless(const Options& options) {
     using namespace Engine;
     Clock::SetMode(ClockMode::Stepped);
+    Camera::SetViewsDrawn(false);
     const float dt = static_cast<float>(options.dt);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (interrupted) Application::Quit();
