@@ -32,6 +32,7 @@ StateServices Defaults() {
     s.installDependencies = [](ManagerHolder&) { Missing("user progress controller"); };
     s.registerEffectsConfig = [](ManagerHolder&) { Missing("effects configuration"); };
     s.stopMenuMusicRoutines = [] { Missing("main menu music player"); };
+    s.tutorialAvailable = [] { return true; };
     return s;
 }
 }  // namespace
