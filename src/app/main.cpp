@@ -16,6 +16,8 @@
 #include "content/arena_scene.h"
 #include "content/battle_prefabs.h"
 #include "content/duel_launcher.h"
+#include "content/main_menu_scene.h"
+#include "content/menu_script.h"
 #include "content/render_bench_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
@@ -28,6 +30,7 @@
 #include "engine/clock.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
@@ -61,6 +64,7 @@ struct Options {
     std::string race = "Kingdom";
     bool autoplay = false;
     std::string report;
+    std::string menuScript;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -186,6 +190,7 @@ int Run(Options options) {
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
+    Content::MainMenuScene::InstallServices();
     Content::RegisterScenes();
     Content::RegisterBattlePrefabs();
     // Only the benchmark and --scene enter it; it is not one of the game's own scenes.
@@ -207,6 +212,20 @@ int Run(Options options) {
         for (int i = 0; i < SceneRegistry::sceneCount(); ++i) known += (i ? ", " : "") + SceneRegistry::NameOf(i);
         std::cerr << "torvane: unknown scene \"" << first << "\"; known scenes: " << known << "\n";
         return 2;
+    }
+
+    if (!options.menuScript.empty()) {
+        std::optional<std::string> text = Engine::Files::ReadAll(options.menuScript);
+        if (!text) {
+            std::cerr << "torvane: cannot read the menu script \"" << options.menuScript << "\"\n";
+            return 2;
+        }
+        Content::MenuScript script = Content::MenuScript::Parse(*text);
+        if (!script.error.empty()) {
+            std::cerr << "torvane: menu script \"" << options.menuScript << "\", " << script.error << "\n";
+            return 2;
+        }
+        Content::MenuScriptRunner::Launch(std::move(script));
     }
 
     std::unique_ptr<Frontend::WindowedGame> game;
@@ -252,6 +271,7 @@ int Run(Options options) {
         status = game ? game->Run() : RunHeadless(options);
     }
     Application::NotifyQuit();
+    if (Content::MenuScriptRunner::Failed()) status = 1;
     const int frames = Time::frameCount();
     // The world goes before the window and the sound it draws and plays through; every object
     // hears OnDisable and OnDestroy, and nothing is left for the leak checker.
@@ -292,12 +312,16 @@ int main(int argc, char** argv) {
                  "Measure frame times with 100, 500 and 2,000 of the game's units on screen, then quit");
     app.add_option("--start", options.start, "Start a match directly instead of the launcher")
         ->check(CLI::IsMember({"duel"}));
+    CLI::Option* start = app.get_option("--start");
     app.add_option("--race", options.race, "The user's race of a --start duel")
         ->check(CLI::IsMember({"Kingdom", "Immortals"}))
-        ->capture_default_str();
+        ->capture_default_str()
+        ->needs(start);
     app.add_flag("--autoplay", options.autoplay,
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
+    app.add_option("--menu-script", options.menuScript,
+                   "Play this script of taps and drags through the menus (see docs/menu.md); exit 1 if a step fails");
     CLI11_PARSE(app, argc, argv);
     options.dtGiven = dt->count() > 0;
     try {

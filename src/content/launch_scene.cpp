@@ -4,6 +4,7 @@
 #include "analytics/game_session_tracker.h"
 #include "analytics/social_sdk_init.h"
 #include "content/clip_bank.h"
+#include "content/launch_objects.h"
 #include "core/app_dependencies_installer.h"
 #include "core/app_launcher.h"
 #include "core/scene_manager.h"
@@ -45,8 +46,11 @@ void BuildLaunchScene() {
     Engine::GameObject& services = Engine::World::CreateGameObject("PlatformServices");
     services.AddComponent<AnalyticsBootstrap>();
     services.AddComponent<SocialSdkInit>();
+    AddProgressObjects(app);
 
     Engine::World::CreateGameObject("AppDependenciesInstaller").AddComponent<Core::AppDependenciesInstaller>();
+    AddSetKeepers();
+    AddSceneLoadingPanel(app);
     Engine::World::CreateGameObject("AppLauncher").AddComponent<Core::AppLauncher>();
 }
 

@@ -5,6 +5,7 @@
 #include "content/arena_scene.h"
 #include "content/duel_launcher.h"
 #include "content/launch_scene.h"
+#include "content/main_menu_scene.h"
 #include "content/main_scene.h"
 #include "content/render_check_scene.h"
 #include "core/state/pve_state.h"
@@ -23,8 +24,8 @@ Engine::SceneBuilder Unbuilt(std::string name) {
 void RegisterScenes() {
     if (Engine::SceneRegistry::IndexOf("Launch") >= 0) return;
     Engine::SceneRegistry::Register("Launch", BuildLaunchScene);
-    for (const char* name : {"MainMenu", "TutorialScene"})
-        Engine::SceneRegistry::Register(name, Unbuilt(name));
+    Engine::SceneRegistry::Register(MainMenuScene::kSceneName, MainMenuScene::Build);
+    Engine::SceneRegistry::Register("TutorialScene", Unbuilt("TutorialScene"));
     Engine::SceneRegistry::Register(MainScene::kSceneName, MainScene::Build);
     Engine::SceneRegistry::Register(DuelLauncher::kSceneName, DuelLauncher::Build);
     Engine::SceneRegistry::Register(ArenaScene::kSceneName, ArenaScene::Build);
