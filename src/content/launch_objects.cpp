@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/main_menu_scene.h"
 #include "content/menu_widgets.h"
 #include "content/ui_parts.h"
 #include "core/scene_manager.h"
@@ -52,6 +53,7 @@ void AddProgressObjects(GameObject& app) {
     GameObject& object = ChildOf(app, "PlayerProgress");
     auto& progress = object.AddComponent<PlayerProgress>();
     progress.ratingDelta = kRatingDelta;
+    progress.newCardSeconds = MainMenuScene::kCardSeconds;  // the same countdown the menu's pool deals
     auto& talents = ChildOf(app, "TalantsGenerator").AddComponent<TalantsGenerator>();
     talents.defaultFraction = kDefaultFraction;
     for (PassiveAbility* passive : ByKind<PassiveAbility>()) talents.passiveAbilities.push_back(passive);

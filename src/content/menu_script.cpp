@@ -29,7 +29,7 @@ using Kind = MenuScriptStep::Kind;
 
 namespace {
 
-constexpr float kSkipTimeScale = 60.0f;  // one second of game time per frame at 60 frames a second
+constexpr float kSkipTimeScale = 600.0f;  // ten seconds of game time per frame at 60 frames a second
 constexpr float kSettleSeconds = 0.5f;   // after a scene load: its first frames' announcements
 constexpr int kAfterInputFrames = 3;
 constexpr int kCancelMoves = 6;

@@ -23,7 +23,7 @@ struct MenuScriptStep {
         WaitShown,     // wait-shown PATH: a widget is on screen (no timeout shorter than a duel)
         Frames,        // frames N
         Seconds,       // seconds S (game time)
-        Skip,          // skip S: S seconds of game time at a hundred times the speed
+        Skip,          // skip S: S seconds of game time at 600 times the speed
         Tap,           // tap PATH
         Drag,          // drag PATH PATH
         DragCancel,    // drag-cancel PATH: a drag that a second finger calls off

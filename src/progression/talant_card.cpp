@@ -1,10 +1,13 @@
 #include "progression/talant_card.h"
 
+#include <algorithm>
+
 #include "core/state/app_state_controller.h"
 #include "engine/button.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "progression/player_data.h"
 #include "progression/player_progress.h"
@@ -138,9 +141,16 @@ void TalantCard::StartWorking() {
 }
 
 Engine::Routine TalantCard::Countdown() {
+    // A second off for every second of game time: counted, not waited for one at a time, so
+    // that a long frame takes off all the seconds it lasted.
+    float counted = 0.0f;
     while (timeUntilOpened > 0) {
-        co_await Engine::WaitForSeconds(1.0f);
-        --timeUntilOpened;
+        co_await Engine::NextFrame();
+        counted += Engine::Time::deltaTime();
+        if (counted < 1.0f) continue;
+        const int whole = static_cast<int>(counted);
+        counted -= static_cast<float>(whole);
+        timeUntilOpened -= std::min(whole, timeUntilOpened);
         if (PlayerProgress* progress = Progress()) {
             Store();
             // The record always reads "this much left at that moment", even if the game is killed.

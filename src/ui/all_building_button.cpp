@@ -137,6 +137,7 @@ void AllBuildingButton::OnBeginDrag(Engine::PointerEventData& eventData) {
         isDragging = false;
         return;
     }
+    copy.name = gameObject().name;  // the card in its place, as far as anyone looking for it can tell
     placeholder->buttonTemplate = buttonTemplate;
     placeholder->isActive = true;
     placeholder->Apply(buildingConfig, index);
