@@ -200,4 +200,40 @@ TEST_F(MenuSession, TheDuelStaysLockedUntilCampaignLevelFourIsPlayed) {
     ASSERT_EQ(open.exitCode, 0) << open.output;
 }
 
+TEST_F(MenuSession, EveryWayOutOfADuelComesBackToTheMenu) {
+    PlayedCampaignLevels(4);
+    // The exit popup of a duel started from the menu.
+    const CommandRun exit = Play(R"(wait-scene MainMenu
+tap DuelButton
+tap PlayButton
+wait-scene MainScene
+seconds 2
+key escape
+tap ExitPopup/ExitButton
+wait-scene MainMenu
+expect-state MainMenuState
+quit
+)");
+    ASSERT_EQ(exit.exitCode, 0) << exit.output;
+    EXPECT_NE(exit.output.find("state: MainGameState -> MainMenuState"), std::string::npos) << exit.output;
+
+    // Continue on the end screen of a duel started from the command line.
+    const fs::path script = dir / "continue.txt";
+    Torvane::Testing::WriteFile(script, R"(autoplay
+wait-scene MainScene
+wait-shown ContinueButton
+tap ContinueButton
+wait-scene MainMenu
+expect-state MainMenuState
+tap TalentsButton
+expect-shown CardSlot0/Card
+quit
+)");
+    const CommandRun proceed = Torvane::Testing::RunCommand(
+        fmt::format("{} --headless --seed 2 --start duel --data-dir {} --menu-script {} 2>&1",
+                    Torvane::Testing::TorvaneBinary().string(), (dir / "direct").string(), script.string()));
+    ASSERT_EQ(proceed.exitCode, 0) << proceed.output;
+    EXPECT_NE(proceed.output.find("state: MainGameState -> MainMenuState"), std::string::npos) << proceed.output;
+}
+
 }  // namespace
