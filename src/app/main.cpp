@@ -21,6 +21,8 @@
 #include "analytics/analytics_log.h"
 #include "content/harness/arena_scene.h"
 #include "content/harness/render_bench_scene.h"
+#include "content/scenes/main_menu_scene.h"
+#include "content/scenes/menu_script.h"
 #include "content/prefabs/battle_prefabs.h"
 #include "content/scenes/duel_launcher.h"
 #include "content/scenes/scenes.h"
@@ -34,13 +36,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/storage/data_folder_lock.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "frontend/render_system.h"
 #include "frontend/sdl_window.h"
@@ -71,6 +74,7 @@ struct Options {
     int rating = -1;           // below 0: the profile's own
     bool autoplay = false;
     std::string report;
+    std::string menuScript;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -256,6 +260,7 @@ int Run(Options options) {
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
+    Content::MainMenuScene::InstallServices();
     Content::RegisterScenes();
     Content::RegisterBattlePrefabs();
     // Only the benchmark and --scene enter it; it is not one of the game's own scenes.
@@ -279,6 +284,20 @@ int Run(Options options) {
         for (int i = 0; i < SceneRegistry::sceneCount(); ++i) known += (i ? ", " : "") + SceneRegistry::NameOf(i);
         std::cerr << "torvane: unknown scene \"" << first << "\"; known scenes: " << known << "\n";
         return 2;
+    }
+
+    if (!options.menuScript.empty()) {
+        std::optional<std::string> text = Engine::Files::ReadAll(options.menuScript);
+        if (!text) {
+            std::cerr << "torvane: cannot read the menu script \"" << options.menuScript << "\"\n";
+            return 2;
+        }
+        Content::MenuScript script = Content::MenuScript::Parse(*text);
+        if (!script.error.empty()) {
+            std::cerr << "torvane: menu script \"" << options.menuScript << "\", " << script.error << "\n";
+            return 2;
+        }
+        Content::MenuScriptRunner::Launch(std::move(script));
     }
 
     std::unique_ptr<Frontend::WindowedGame> game;
@@ -323,6 +342,7 @@ int Run(Options options) {
         if (status == 0) status = Application::exitCode();
     }
     Application::NotifyQuit();
+    if (Content::MenuScriptRunner::Failed()) status = 1;
     const int frames = Time::frameCount();
     // The world goes before the window and the sound it draws and plays through; every object
     // hears OnDisable and OnDestroy, and nothing is left for the leak checker.
@@ -384,6 +404,8 @@ int main(int argc, char** argv) {
     CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
+    app.add_option("--menu-script", options.menuScript,
+                   "Play this script of taps and drags through the menus (see docs/menu.md); exit 1 if a step fails");
     CLI11_PARSE(app, argc, argv);
     options.dtGiven = dt->count() > 0;
     // Options of a --start match mean nothing without one; said, not ignored.

@@ -22,11 +22,13 @@ RunResult RunTorvane(const std::string& arguments) { return RunTorvane("", argum
 
 }  // namespace
 
-TEST(AppLaunch, HeadlessRunFromEmptyDataFolderEntersTheTutorial) {
+// The build has no tutorial scene yet: a first start opens the main menu (and leaves the
+// tutorial's flag unset for when there is one).
+TEST(AppLaunch, HeadlessRunFromEmptyDataFolderEntersTheMainMenu) {
     Torvane::Testing::TempDir dir;
     RunResult run = RunTorvane("--headless --frames 120 --seed 3 --data-dir " + dir.path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("state: start -> TutorialState"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("state: start -> MainMenuState"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("stopped after 120 frames"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "playerprefs.sqlite3"));
 }
@@ -40,6 +42,13 @@ TEST(AppLaunch, VersionAndUnknownScene) {
     RunResult unknown = RunTorvane("--headless --frames 5 --scene Nowhere --data-dir " + dir.path().string());
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_NE(unknown.output.find("unknown scene \"Nowhere\""), std::string::npos) << unknown.output;
+}
+
+TEST(AppLaunch, ARaceWithoutAMatchToStartIsRefused) {
+    Torvane::Testing::TempDir dir;
+    RunResult run = RunTorvane("--headless --frames 5 --race Immortals --data-dir " + dir.path().string());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("--race needs --start"), std::string::npos) << run.output;
 }
 
 TEST(AppLaunch, CorruptPreferenceStoreIsMovedAsideAndTheGameStarts) {

@@ -76,6 +76,8 @@ void DuelLauncher::Build() {
 void DuelLauncher::Start() { StartCoroutine(EnterDuel()); }
 
 void DuelLauncher::AddSetKeepers() {
+    // The launch scene has them already.
+    if (World::Find("RaceService")) return;
     // After the installer's frame, so the race service finds the user's progress.
     GameObject* app = World::Find("AppStateController");
     GameObject& races = World::CreateGameObject("RaceService");

@@ -37,6 +37,7 @@ StateServices Defaults() {
         Engine::Debug::LogError("the game cannot start: {}", why);
         Engine::Application::Quit(1);
     };
+    s.tutorialAvailable = [] { return true; };
     return s;
 }
 }  // namespace

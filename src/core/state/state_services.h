@@ -33,6 +33,9 @@ struct StateServices {
     std::function<void(const std::string& why)> startFailed;
     /// Stops the delayed routines of the menu music player (main-menu exit).
     std::function<void()> stopMenuMusicRoutines;
+    /// Whether the build has a tutorial to play; without one the launcher and the menu's play
+    /// button go to the main menu instead. True unless an installer says otherwise.
+    std::function<bool()> tutorialAvailable;
 
     static StateServices& Current();
     /// Puts every hook back to its stand-in.

@@ -26,6 +26,7 @@ struct ApplicationState {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quitRequested = false;
     int exitCode = 0;
+    Application::UrlOpener urlOpener;
     Application::ListenerId nextId = 1;
     std::vector<std::pair<Application::ListenerId, Application::NotificationListener>> listeners;
 };
@@ -106,6 +107,28 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
     State().reachability = reachability;
 }
 
+bool Application::OpenURL(const std::string& url) {
+    Application::UrlOpener opener;
+    {
+        std::lock_guard lock(State().mutex);
+        opener = State().urlOpener;
+    }
+    if (!opener) {
+        Debug::LogError("Application: no way to open \"{}\" here (no window)", url);
+        return false;
+    }
+    if (!opener(url)) {
+        Debug::LogError("Application: \"{}\" could not be opened", url);
+        return false;
+    }
+    return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    std::lock_guard lock(State().mutex);
+    State().urlOpener = std::move(opener);
+}
+
 void Application::Quit() {
     std::lock_guard lock(State().mutex);
     State().quitRequested = true;
@@ -165,6 +188,7 @@ void Application::Reset() {
     s.quitRequested = false;
     s.exitCode = 0;
     s.listeners.clear();
+    s.urlOpener = nullptr;
 }
 
 }  // namespace Torvane::Engine

@@ -31,6 +31,13 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    /// Opens `url` with the platform (the front end's opener, a browser for a web link).
+    /// False, with the reason logged, when there is no opener or it failed.
+    static bool OpenURL(const std::string& url);
+    /// What OpenURL uses; the front end sets one. Empty: none.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
+
     /// Asks the main loop to stop after the current frame.
     static void Quit();
     /// Quits with an exit status for the process: a start that failed quits with non-zero.
@@ -47,7 +54,8 @@ public:
     static ListenerId AddNotificationListener(NotificationListener listener);
     static void RemoveNotificationListener(ListenerId id);
 
-    /// Back to the start state (tests): no data folder override, no listeners, no quit request.
+    /// Back to the start state (tests): no data folder override, no listeners, no quit request,
+    /// no URL opener.
     static void Reset();
 };
 
