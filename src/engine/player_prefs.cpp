@@ -37,6 +37,7 @@ struct Store {
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
+    int batchDepth = 0;  // open PlayerPrefs::Batch scopes
 
     ~Store() {
         for (sqlite3_stmt* s : {get, set, erase, eraseAll}) sqlite3_finalize(s);
@@ -301,6 +302,37 @@ void PlayerPrefs::Save() {
 void PlayerPrefs::Close() {
     std::lock_guard lock(State().mutex);
     State().store.reset();
+}
+
+PlayerPrefs::Batch::Batch() {
+    std::lock_guard lock(State().mutex);
+    Store* store = Current();
+    if (!store) return;
+    if (store->batchDepth == 0) {
+        char* error = nullptr;
+        if (sqlite3_exec(store->db, "BEGIN IMMEDIATE", nullptr, nullptr, &error) != SQLITE_OK) {
+            // Each write then commits on its own, as outside a batch.
+            Debug::LogError("PlayerPrefs: cannot begin a batch on \"{}\": {}", store->Name(), error ? error : "");
+            sqlite3_free(error);
+            return;
+        }
+    }
+    ++store->batchDepth;
+    joined = true;
+}
+
+PlayerPrefs::Batch::~Batch() {
+    if (!joined) return;
+    std::lock_guard lock(State().mutex);
+    Store* store = State().store.get();
+    // Closed meanwhile: SQLite rolled the open transaction back with the connection.
+    if (!store || store->batchDepth == 0 || --store->batchDepth > 0) return;
+    char* error = nullptr;
+    if (sqlite3_exec(store->db, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
+        Debug::LogError("PlayerPrefs: the batch on \"{}\" could not be committed: {}", store->Name(), error ? error : "");
+        sqlite3_free(error);
+        sqlite3_exec(store->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 fs::path PlayerPrefs::FilePath() {

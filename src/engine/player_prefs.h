@@ -36,6 +36,20 @@ public:
 
     /// The database file in use, opening it if needed; empty when the store fell back to memory.
     static std::filesystem::path FilePath();
+
+    /// While one lives, every write joins one transaction, committed when the outermost batch
+    /// ends: a process killed before that keeps none of them, so writes that belong together
+    /// (a level won and the next one opened) are stored together or not at all.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        bool joined = false;
+    };
 };
 
 }  // namespace Torvane::Engine

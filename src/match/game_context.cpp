@@ -7,6 +7,7 @@
 #include "data/local_xml_game_config_provider.h"
 #include "engine/debug.h"
 #include "engine/ref.h"
+#include "progression/campaign_data_service.h"
 #include "progression/user_progress_controller.h"
 
 namespace Torvane {
@@ -33,6 +34,13 @@ void GameContext::Awake() {
             waveLevelsData = std::move(levels);
         }))
         Engine::Debug::LogError("GameContext: the campaign levels could not be read; the campaign is empty");
+    // The campaign record lists the levels this context has read.
+    Core::Services::CampaignDataService::SetKnownLevels([] {
+        std::vector<int> ids;
+        if (const GameContext* context = I())
+            for (const Data::WavesLevelConfigData& level : context->WaveLevelsData()) ids.push_back(level.LevelId);
+        return ids;
+    });
     // A unit given to the player opens building levels that need it.
     Warleaders::UserProgressController::SetBuildingsAvailabilityUpdater([] {
         if (GameContext* context = I()) context->UpdatebuildingsUpdateAvailability();
@@ -42,7 +50,9 @@ void GameContext::Awake() {
 void GameContext::Start() { UpdatebuildingsUpdateAvailability(); }
 
 void GameContext::OnDestroy() {
-    if (I() == this) Warleaders::UserProgressController::ResetBuildingsAvailabilityUpdater();
+    if (I() != this) return;
+    Warleaders::UserProgressController::ResetBuildingsAvailabilityUpdater();
+    Core::Services::CampaignDataService::ResetKnownLevels();
 }
 
 void GameContext::OnNewSceneLoaded(const std::string&) {

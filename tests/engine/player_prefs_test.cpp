@@ -154,3 +154,35 @@ TEST_F(PlayerPrefsTest, KilledWriterLosesNoConfirmedWrite) {
         PlayerPrefs::Close();
     }
 }
+
+TEST_F(PlayerPrefsTest, ABatchIsStoredWholeOrNotAtAll) {
+    {
+        PlayerPrefs::Batch outer;
+        PlayerPrefs::SetInt("won", 1);
+        {
+            PlayerPrefs::Batch inner;  // joins the outer one
+            PlayerPrefs::SetInt("opened", 1);
+        }
+        EXPECT_EQ(PlayerPrefs::GetInt("opened"), 1);  // seen inside the batch
+    }
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("won"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("opened"), 1);
+    PlayerPrefs::Close();
+
+    // A writer killed anywhere leaves every pair whole: both keys of a batch or neither.
+    for (int writesBeforeKill : {5, 40}) {
+        std::optional<int> reported = Torvane::Testing::RunWriterUntilKilled(0, writesBeforeKill, [](int n) {
+            PlayerPrefs::Batch batch;
+            const bool first = PlayerPrefs::SetInt(Key("first", n), n);
+            ::usleep(500);  // a kill is likely to land between the two
+            return first && PlayerPrefs::SetInt(Key("second", n), n);
+        });
+        ASSERT_TRUE(reported) << "the writer failed on its own";
+        for (int n = 0; n <= *reported + 1; ++n)
+            EXPECT_EQ(PlayerPrefs::HasKey(Key("first", n)), PlayerPrefs::HasKey(Key("second", n))) << n;
+        for (int n = 0; n <= *reported; ++n) EXPECT_TRUE(PlayerPrefs::HasKey(Key("second", n))) << n;
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Close();
+    }
+}
