@@ -17,7 +17,12 @@ void SpawnPoint::SpawnUnit(const std::vector<Config::BaseUnitConfig*>& unitConfi
                                 unitConfigs.size());
         return;
     }
+    pendingUnits += static_cast<int>(unitConfigs.size());
     StartCoroutine(SpawnRoutine(unitConfigs, team));
+}
+
+void SpawnPoint::OnDisable() {
+    if (!gameObject().activeInHierarchy()) pendingUnits = 0;
 }
 
 Engine::Routine SpawnPoint::SpawnRoutine(std::vector<Config::BaseUnitConfig*> unitConfigs, Torvane::Team team) {
@@ -28,6 +33,7 @@ Engine::Routine SpawnPoint::SpawnRoutine(std::vector<Config::BaseUnitConfig*> un
             if (!paused) timer -= Engine::Time::deltaTime();
         }
         timer = spawnDelay;
+        if (pendingUnits > 0) --pendingUnits;
         if (!config) {
             Engine::Debug::LogError("SpawnPoint \"{}\": the unit list holds an empty configuration", gameObject().name);
             continue;

@@ -30,12 +30,18 @@ public:
     void Pause() override { paused = true; }
     void UnPause() override { paused = false; }
     bool Paused() const { return paused; }
+    /// Units of started lists not released yet.
+    int PendingUnits() const { return pendingUnits; }
+
+    /// A deactivated object's routines stop, so nothing is pending any more.
+    void OnDisable() override;
 
 private:
     Engine::Routine SpawnRoutine(std::vector<Config::BaseUnitConfig*> unitConfigs, Torvane::Team team);
     void Release(Config::BaseUnitConfig& config, Torvane::Team team);
 
     bool paused = false;
+    int pendingUnits = 0;
 };
 
 }  // namespace Torvane
