@@ -45,7 +45,7 @@ void Listen(const Engine::Ref<Engine::Button>& button, EndGameButtonsController*
 }  // namespace
 
 void EndGameButtonsController::Start() {
-    Listen(mapButton, this, &EndGameButtonsController::BackToMenu, true);
+    Listen(mapButton, this, &EndGameButtonsController::BackToMap, true);
     Listen(nextMapButton, this, &EndGameButtonsController::NextLevel, true);
     Listen(okButton, this, &EndGameButtonsController::BackToMenu, true);
     Listen(levelUnlockedSubmitButton, this, &EndGameButtonsController::BackToMenu, true);
@@ -56,7 +56,7 @@ void EndGameButtonsController::Start() {
 
 void EndGameButtonsController::OnDestroy() {
     if (!listening) return;
-    Listen(mapButton, this, &EndGameButtonsController::BackToMenu, false);
+    Listen(mapButton, this, &EndGameButtonsController::BackToMap, false);
     Listen(nextMapButton, this, &EndGameButtonsController::NextLevel, false);
     Listen(okButton, this, &EndGameButtonsController::BackToMenu, false);
     Listen(levelUnlockedSubmitButton, this, &EndGameButtonsController::BackToMenu, false);
@@ -81,6 +81,11 @@ void EndGameButtonsController::HideEndScreen() {
 void EndGameButtonsController::BackToMenu() {
     HideEndScreen();
     ChangeState(std::make_unique<Core::State::MainMenuState>());
+}
+
+void EndGameButtonsController::BackToMap() {
+    HideEndScreen();
+    ChangeState(mapState ? mapState() : std::make_unique<Core::State::MainMenuState>());
 }
 
 void EndGameButtonsController::NextLevel() {

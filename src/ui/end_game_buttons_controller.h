@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 
@@ -13,6 +16,10 @@ class EndGameUI;
 
 namespace Torvane::Core::EventsBus::Events {
 class GameEndEvent;
+}
+
+namespace Torvane::Core::State {
+class AppState;
 }
 
 namespace Torvane {
@@ -29,8 +36,15 @@ public:
     Engine::Ref<Engine::Button> levelUnlockedSubmitButton;  // may be absent
     Engine::Ref<Core::EndGameUI> endGameUI;
 
+    using StateFactory = std::function<std::unique_ptr<Core::State::AppState>()>;
+
     /// Hides the end screen and goes to the main menu.
     void BackToMenu();
+    /// Where the map button leads; empty: the main menu, which holds the map.
+    StateFactory mapState;
+
+    /// Hides the end screen and goes to the campaign map (mapState).
+    void BackToMap();
     /// Makes the next campaign level current and plays it; nothing (with an error) when the
     /// current level is not a wave level or has no next level.
     void NextLevel();
