@@ -15,7 +15,9 @@
 #include "analytics/analytics_log.h"
 #include "content/arena_scene.h"
 #include "content/battle_prefabs.h"
+#include "content/campaign_map_scene.h"
 #include "content/duel_launcher.h"
+#include "content/level_launcher.h"
 #include "content/render_bench_scene.h"
 #include "content/scenes.h"
 #include "data/asset_check.h"
@@ -57,7 +59,8 @@ struct Options {
     bool overlay = false;
     bool benchRender = false;
     int units = 100;  // per side, in the arena
-    std::string start;  // "duel"
+    std::vector<std::string> start;  // "duel", "campaign" or "level N"
+    bool unlockAll = false;
     std::string race = "Kingdom";
     bool autoplay = false;
     std::string report;
@@ -75,6 +78,21 @@ std::filesystem::path FindResources() {
 std::filesystem::path FindAssets() {
     if (const char* dir = std::getenv("TORVANE_ASSETS_DIR")) return dir;
     return std::filesystem::path(TORVANE_SOURCE_DIR) / "assets";
+}
+
+constexpr int kCampaignTries = 5;  // tries per level of a --start campaign run
+
+// "level N": N when it names a campaign level, else 0.
+int ParseLevel(const std::vector<std::string>& start) {
+    if (start.size() != 2) return 0;
+    try {
+        std::size_t used = 0;
+        const int level = std::stoi(start[1], &used);
+        if (used != start[1].size() || level < 1 || level > Torvane::Content::kCampaignLevelCount) return 0;
+        return level;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 // Loads every shipped document, prints what was checked and each fault; 1 on any fault.
@@ -192,7 +210,43 @@ int Run(Options options) {
     SceneRegistry::Register(Content::RenderBenchScene::kSceneName, Content::RenderBenchScene::Build);
     std::string first = options.scene.empty() ? (options.benchRender ? Content::RenderBenchScene::kSceneName : "Launch")
                                               : options.scene;
-    if (options.start == "duel") {
+    int startLevel = 0;
+    if (!options.start.empty() && options.start[0] == "level") {
+        startLevel = ParseLevel(options.start);
+        if (startLevel == 0) {
+            std::cerr << "torvane: --start level takes a level number from 1 to " << Content::kCampaignLevelCount
+                      << "\n";
+            return 2;
+        }
+        if (!options.unlockAll) {
+            const std::string closed = Content::LevelLauncher::ClosedLevelMessage(startLevel);
+            if (!closed.empty()) {
+                std::cerr << "torvane: " << closed << " (data in " << Application::persistentDataPath() << ")\n";
+                return 2;
+            }
+        }
+    } else if (!options.start.empty() && (options.start.size() > 1 || (options.start[0] != "duel" &&
+                                                                        options.start[0] != "campaign"))) {
+        std::cerr << "torvane: --start takes duel, level N or campaign\n";
+        return 2;
+    }
+    const std::string start = options.start.empty() ? std::string() : options.start[0];
+    if (startLevel > 0 || (start == "campaign" && (options.headless || options.autoplay))) {
+        // The levels as the map enters them; the campaign plays them all in order.
+        Content::LevelOptions levels;
+        levels.firstLevel = startLevel > 0 ? startLevel : 1;
+        levels.lastLevel = startLevel > 0 ? startLevel : Content::kCampaignLevelCount;
+        levels.triesPerLevel = startLevel > 0 ? 1 : kCampaignTries;
+        levels.campaign = startLevel == 0;
+        levels.autoplay = options.autoplay;
+        levels.reportPath = options.report;
+        levels.quitWhenDone = options.autoplay && options.headless;
+        Content::LevelLauncher::SetOptions(std::move(levels));
+        first = Content::LevelLauncher::kSceneName;
+    } else if (start == "campaign") {
+        first = Content::CampaignMapScene::kLaunchSceneName;
+    }
+    if (start == "duel") {
         // The duel as the main menu enters it, with the race already chosen.
         Content::DuelOptions duel;
         duel.race = *Content::DuelLauncher::ParseRace(options.race);
@@ -290,14 +344,26 @@ int main(int argc, char** argv) {
     app.add_flag("--overlay", options.overlay, "Show the frame statistics panel from the start (F3 toggles it)");
     app.add_flag("--bench-render", options.benchRender,
                  "Measure frame times with 100, 500 and 2,000 of the game's units on screen, then quit");
-    app.add_option("--start", options.start, "Start a match directly instead of the launcher")
-        ->check(CLI::IsMember({"duel"}));
+    app.add_option("--start", options.start,
+                   "Start directly instead of the launcher: duel, level N (1..20), or campaign (the map with a "
+                   "window; headless or with --autoplay, levels 1..20 in order, each until won or 5 tries)")
+        ->expected(1, 2)
+        ->check([](const std::string& value) -> std::string {
+            if (value == "duel" || value == "level" || value == "campaign") return {};
+            if (!value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return {};
+            return "not one of duel, level N, campaign";
+        });
+    app.add_flag("--unlock-all", options.unlockAll, "Let --start level play a level the stored progress keeps closed");
     app.add_option("--race", options.race, "The user's race of a --start duel")
         ->check(CLI::IsMember({"Kingdom", "Immortals"}))
         ->capture_default_str();
     app.add_flag("--autoplay", options.autoplay,
-                 "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
-    app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
+                 "Play the user's side of a --start duel, level or campaign by scripted input; headless, quit after "
+                 "the end screen (of the last level)");
+    app.add_option("--report", options.report,
+                   "Write the JSON match report of a --start duel or level (or the campaign's, one entry per try) to "
+                   "this file");
     CLI11_PARSE(app, argc, argv);
     options.dtGiven = dt->count() > 0;
     try {

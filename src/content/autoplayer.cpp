@@ -5,7 +5,7 @@
 
 #include "buildings/building.h"
 #include "content/battle_sandbox.h"
-#include "content/main_scene.h"
+#include "content/battle_parts.h"
 #include "data/base_building_config.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -17,7 +17,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "match/main_game_controller.h"
+#include "match/game_controller.h"
 #include "player/building_upgrade_ability.h"
 #include "player/gold_manager.h"
 #include "player/player_stats.h"
@@ -56,7 +56,7 @@ void Autoplayer::Awake() {
 }
 
 std::optional<Vector2> Autoplayer::OnScreen(Vector3 world) const {
-    const Engine::Camera* camera = MainScene::Parts().sandbox.camera;
+    const Engine::Camera* camera = CurrentBattle().sandbox.camera;
     if (!camera) return std::nullopt;
     const Vector3 p = camera->WorldToScreenPoint(world);
     const float width = static_cast<float>(Engine::Screen::width());
@@ -69,7 +69,7 @@ std::optional<Vector2> Autoplayer::OnScreen(Vector3 world) const {
 }
 
 void Autoplayer::Update() {
-    const MainSceneParts& parts = MainScene::Parts();
+    const BattleParts& parts = CurrentBattle();
     if (!input) return;
     // The award panel takes taps anywhere once it is up.
     if (parts.awardsPanel && parts.awardsPanel->activeSelf()) {
@@ -80,7 +80,7 @@ void Autoplayer::Update() {
         }
         return;
     }
-    const Core::MainGameController* match = parts.gameController.Get();
+    const Core::GameController* match = parts.match.Get();
     if (!match || match->MatchEnded() || match->GamePaused()) return;
     thinkTimer -= Engine::Time::deltaTime();
     if (thinkTimer > 0.0f || !input->idle()) return;
@@ -100,7 +100,7 @@ void Autoplayer::Decide() {
 }
 
 bool Autoplayer::TryBuild() {
-    const MainSceneParts& parts = MainScene::Parts();
+    const BattleParts& parts = CurrentBattle();
     const UserController* user = parts.sandbox.userController;
     const GoldManager* gold = parts.sandbox.goldManager;
     if (!user || !user->gameUI || !gold) return false;
@@ -132,7 +132,7 @@ bool Autoplayer::TryBuild() {
 }
 
 bool Autoplayer::TryCast() {
-    const MainSceneParts& parts = MainScene::Parts();
+    const BattleParts& parts = CurrentBattle();
     if (!parts.hud) return false;
     const UI::SpellsPanel* panel = parts.hud->GetComponentInChildren<UI::SpellsPanel>(true);
     if (!panel) return false;
@@ -174,7 +174,7 @@ bool Autoplayer::TryOpenUpgrade() {
 }
 
 void Autoplayer::HandleUpgradePanel() {
-    const MainSceneParts& parts = MainScene::Parts();
+    const BattleParts& parts = CurrentBattle();
     const Core::BuildingUpgradeAbility* ability = parts.sandbox.upgradeAbility;
     UI::PopupManager* popups =
         parts.battleInterface ? parts.battleInterface->GetComponent<UI::PopupManager>() : nullptr;

@@ -14,7 +14,8 @@ class ScriptedInputSource;
 
 namespace Torvane::Content {
 
-/// Plays the user's side of a duel through scripted input only, as a person would: drags a
+/// Plays the user's side of a battle (the duel or a campaign level) through scripted input
+/// only, as a person would: drags a
 /// building it can pay from the build bar onto the next site of the own half, taps an own
 /// building and one of the upgrade panel's slots, presses a ready spell button and releases
 /// it over an enemy on screen, and taps through the award panel at the end. Screen points

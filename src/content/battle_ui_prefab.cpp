@@ -8,6 +8,7 @@
 #include "content/ui_parts.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
+#include "data/base_unit_config.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/color.h"
@@ -297,6 +298,21 @@ void BattleUIPrefab::RegisterBuildingSprites(const std::vector<Config::BaseBuild
                                         &building->ImmrotalsSetIcon(), &building->Frame(), &building->PriceFrame()})
             RegisterBuildingSprite(*name, color);
         RegisterNodeSprites(building->LevelUgradeTree(), color);
+    }
+}
+
+void BattleUIPrefab::RegisterUnitSprites(const std::vector<Config::BaseUnitConfig*>& units) {
+    for (const Config::BaseUnitConfig* unit : units) {
+        if (!unit || unit->Icon().empty() || Engine::SpriteRegistry::Contains(unit->Icon())) continue;
+        const std::string& type = unit->assetName();
+        std::string glyph;
+        for (char c : type)
+            if (std::isupper(static_cast<unsigned char>(c)) && glyph.empty()) glyph += c;
+        if (!type.empty() && std::isdigit(static_cast<unsigned char>(type.back()))) glyph += type.back();
+        const bool immortals = !(type.rfind("Knight", 0) == 0 || type.rfind("Gryphon", 0) == 0 ||
+                                 type.rfind("Angel", 0) == 0 || type.rfind("Ballista", 0) == 0);
+        Register(MakeSprite(unit->Icon(), SpriteShape::Circle, immortals ? kImmortalsColor : kKingdomColor,
+                            Color::white(), glyph, {96.0f, 96.0f}));
     }
 }
 

@@ -11,6 +11,7 @@ class PlayerController;
 
 namespace Torvane::Config {
 class BaseBuildingConfig;
+class BaseUnitConfig;
 }
 
 namespace Torvane::Engine {
@@ -46,6 +47,9 @@ public:
     /// Registers a procedural picture for every icon, set icon and frame the buildings and
     /// their upgrade levels name that nobody has registered yet.
     static void RegisterBuildingSprites(const std::vector<Config::BaseBuildingConfig*>& buildings);
+    /// The same for the units' icons (the award panel shows them): the kind's initial and
+    /// level, "K2" for Knight2, in the race's colour.
+    static void RegisterUnitSprites(const std::vector<Config::BaseUnitConfig*>& units);
 
     static Engine::Prefab Create(Options options = {});
     /// One build button (GameUI::BuildingButton); the bar instantiates it per building.

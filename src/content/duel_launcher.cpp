@@ -74,22 +74,8 @@ void DuelLauncher::Build() {
 
 void DuelLauncher::Start() { StartCoroutine(EnterDuel()); }
 
-void DuelLauncher::AddSetKeepers() {
-    // After the installer's frame, so the race service finds the user's progress.
-    GameObject* app = World::Find("AppStateController");
-    GameObject& races = World::CreateGameObject("RaceService");
-    if (app) races.transform().SetParent(&app->transform(), false);
-    auto& raceService = races.AddComponent<RaceService>();
-    raceService.allinceRaceConfig = GameAssets::I().Find<RaceConfig>(RaceAssetName(Torvane::Race::Kingdom));
-    raceService.immortalRaceConfig = GameAssets::I().Find<RaceConfig>(RaceAssetName(Torvane::Race::Immortals));
-    GameObject& keeper = World::CreateGameObject("PlayerGameSetController");
-    if (app) keeper.transform().SetParent(&app->transform(), false);
-    keeper.AddComponent<PlayerGameSetController>();
-}
-
 Engine::Routine DuelLauncher::EnterDuel() {
     co_await NextFrame();
-    AddSetKeepers();
     // The keeper takes its set from the race service once both have started.
     for (int frame = 0; frame < kMaxWaitFrames; ++frame) {
         PlayerGameSetController* keeper = Keeper();

@@ -31,8 +31,8 @@ struct DuelOptions {
 };
 
 /// Enters the duel as the main menu would, without the menu: the launch scene's persistent
-/// objects, the race service and the keeper of the player's set, then the race choice, the
-/// player's three buildings, both game sets and MainGameState, which loads "MainScene".
+/// objects, then the race choice, the player's three buildings, both game sets and
+/// MainGameState, which loads "MainScene".
 class DuelLauncher : public Engine::Behaviour {
 public:
     static constexpr const char* kSceneName = "DuelLaunch";
@@ -56,7 +56,6 @@ public:
 
 private:
     Engine::Routine EnterDuel();
-    static void AddSetKeepers();
     void OnGameSetReady(const Core::EventsBus::Events::GameSetReadyEvent& event);
     bool PrepareGameSets();
 

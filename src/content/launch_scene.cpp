@@ -11,7 +11,10 @@
 #include "data/base_building_config.h"
 #include "data/base_unit_config.h"
 #include "match/game_assets.h"
+#include "data/race_config.h"
 #include "match/game_context.h"
+#include "match/player_game_set_controller.h"
+#include "progression/race_service.h"
 #include "progression/warleaders_config.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -47,6 +50,16 @@ void BuildLaunchScene() {
     services.AddComponent<SocialSdkInit>();
 
     Engine::World::CreateGameObject("AppDependenciesInstaller").AddComponent<Core::AppDependenciesInstaller>();
+    // Roots after the installer's: they start after it in its frame (objects start in
+    // hierarchy order), so the race service finds the progress the installer creates.
+    Engine::GameObject& races = Engine::World::CreateGameObject("RaceService");
+    races.DontDestroyOnLoad();
+    auto& raceService = races.AddComponent<RaceService>();
+    raceService.allinceRaceConfig = assets.Find<RaceConfig>("KingdomRace");
+    raceService.immortalRaceConfig = assets.Find<RaceConfig>("ImmortalsRace");
+    Engine::GameObject& keeper = Engine::World::CreateGameObject("PlayerGameSetController");
+    keeper.DontDestroyOnLoad();
+    keeper.AddComponent<PlayerGameSetController>();
     Engine::World::CreateGameObject("AppLauncher").AddComponent<Core::AppLauncher>();
 }
 

@@ -73,7 +73,9 @@ GameObject& Child(GameObject& parent, const std::string& name) {
     return go;
 }
 
-std::vector<SpellAsset> SpellAssets() {
+}  // namespace
+
+std::vector<SpellAsset> MainScene::SpellAssets() {
     std::vector<SpellAsset> spells;
     for (const char* name : kSpellAssets) {
         if (const SpellAsset* spell = GameAssets::I().FindRecord<SpellAsset>(name))
@@ -84,9 +86,11 @@ std::vector<SpellAsset> SpellAssets() {
     return spells;
 }
 
+namespace {
+
 // The battle interface and the HUD under one root, so that the root's PopupManager, the one
 // the state registry hands out, holds the upgrade panel as well as the exit popup and clock.
-void BuildInterface(BattleSandboxScene& scene, MainSceneParts& parts) {
+void BuildInterface(BattleSandboxScene& scene, BattleParts& parts, bool duelHud) {
     UserController* user = scene.userController;
     if (!user || user->gameUILayoutTemplate.empty()) {
         Debug::LogError("{}: the sandbox made no battle interface template (gameUILayoutTemplate)",
@@ -94,11 +98,11 @@ void BuildInterface(BattleSandboxScene& scene, MainSceneParts& parts) {
         return;
     }
     const Prefab battleUI = user->gameUILayoutTemplate;
-    const Prefab combined(battleUI.name(), [battleUI](GameObject& root) {
+    const Prefab combined(battleUI.name(), [battleUI, duelHud](GameObject& root) {
         battleUI.Build(root);
         GameObject& hud = World::CreateGameObject("Hud");
         hud.transform().SetParent(&root.transform(), false);
-        BattleHudPrefab::BuildHud(hud, true);
+        BattleHudPrefab::BuildHud(hud, duelHud);
     });
     GameObject& ui = World::Instantiate(combined, scene.gameUIHolder);
     user->gameUI = ui.GetComponentInChildren<GameUI::GameUIBehavior>(true);
@@ -108,8 +112,10 @@ void BuildInterface(BattleSandboxScene& scene, MainSceneParts& parts) {
         if (child->gameObject().name == "Hud") parts.hud = child->gameObject();
 }
 
-void AddSpells(BattleSandboxScene& scene, MainSceneParts& parts) {
-    BuildInterface(scene, parts);
+}  // namespace
+
+void MainScene::AddSpells(BattleSandboxScene& scene, BattleParts& parts, bool duelHud) {
+    BuildInterface(scene, parts, duelHud);
     UserController* user = scene.userController;
     if (!user) return;
     const std::vector<SpellAsset> spells = SpellAssets();
@@ -154,6 +160,8 @@ void AddSpells(BattleSandboxScene& scene, MainSceneParts& parts) {
     user->abilities.push_back(&userCaster);
 }
 
+namespace {
+
 std::vector<Config::BaseBuildingConfig*> RaceBuildings(const char* raceAsset) {
     const RaceConfig* race = GameAssets::I().Find<RaceConfig>(raceAsset);
     if (!race || !race->GlobalBuildingSet()) {
@@ -197,7 +205,9 @@ GameAIController& AddOpponent() {
     return bot;
 }
 
-UI::AwardsPanel* AddAwardsPanel(MainSceneParts& parts) {
+}  // namespace
+
+UI::AwardsPanel* MainScene::AddAwardsPanel(BattleParts& parts) {
     std::shared_ptr<const Awards::AwardsViewConfig> view;
     if (const auto* config = GameAssets::I().FindRecord<Awards::AwardsViewConfig>("AwardsViewConfig"))
         view = std::make_shared<const Awards::AwardsViewConfig>(*config);
@@ -210,16 +220,18 @@ UI::AwardsPanel* AddAwardsPanel(MainSceneParts& parts) {
     if (!panel) return nullptr;
     panel->findBuildingConfig = [](Config::BuildingType type) -> std::optional<UI::AwardsPanel::RewardView> {
         for (Config::BaseBuildingConfig* config : GameAssets::I().All<Config::BaseBuildingConfig>())
-            if (config->BuildingType() == type) return UI::AwardsPanel::RewardView{config->assetName(), config->Icon()};
+            if (config->BuildingType() == type) return UI::AwardsPanel::RewardView{config->Name(), config->Icon()};
         return std::nullopt;
     };
     panel->findUnitConfig = [](Data::UnitType type) -> std::optional<UI::AwardsPanel::RewardView> {
         for (Config::BaseUnitConfig* config : GameAssets::I().All<Config::BaseUnitConfig>())
-            if (config->UnitType() == type) return UI::AwardsPanel::RewardView{config->assetName(), ""};
+            if (config->UnitType() == type) return UI::AwardsPanel::RewardView{config->assetName(), config->Icon()};
         return std::nullopt;
     };
     return panel;
 }
+
+namespace {
 
 void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     GameAIController& bot = AddOpponent();
@@ -251,14 +263,19 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
     controller.userController = scene.userController;
     controller.botController = Ref<IDuelOpponent>(&bot);
     controller.timerController = &timer;
-    controller.awardsPanel = AddAwardsPanel(parts);
+    controller.awardsPanel = MainScene::AddAwardsPanel(parts);
     if (endScreen) controller.gameEndCanvas = *endScreen;
     parts.gameController = &controller;
+    parts.match = &controller;
 
     match.AddComponent<BattleTeamMusicPlayer>();
 
     const DuelOptions& options = DuelLauncher::Options();
-    if (options.autoplay || !options.reportPath.empty()) match.AddComponent<MatchReporter>();
+    if (options.autoplay || !options.reportPath.empty()) {
+        auto& reporter = match.AddComponent<MatchReporter>();
+        reporter.reportPath = options.reportPath;
+        reporter.quitWhenDone = options.quitWhenDone;
+    }
     if (options.autoplay) World::CreateGameObject("Autoplayer").AddComponent<Autoplayer>();
 
     // Last: its Start announces the sets and starts the duel once everything above woke.
@@ -284,10 +301,12 @@ void MainScene::Build() {
     RegisterPrefabs();
     BattleUIPrefab::RegisterBuildingSprites(GameAssets::I().All<Config::BaseBuildingConfig>());
     BattleHudPrefab::RegisterSpellSprites(SpellAssets());
+    BattleUIPrefab::RegisterUnitSprites(GameAssets::I().All<Config::BaseUnitConfig>());
     MainSceneParts& parts = LastParts();
     parts = {};
     BattleSandboxSeams seams;
-    seams.addSpells = [&parts](BattleSandboxScene& scene) { AddSpells(scene, parts); };
+    SetCurrentBattle(&parts);
+    seams.addSpells = [&parts](BattleSandboxScene& scene) { AddSpells(scene, parts, true); };
     seams.addMatch = [&parts](BattleSandboxScene& scene) { AddMatch(scene, parts); };
     parts.sandbox = BattleSandbox::Build(seams);
 }

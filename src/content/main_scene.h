@@ -1,27 +1,29 @@
 #pragma once
 
+#include "content/battle_parts.h"
 #include "content/battle_sandbox.h"
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "match/main_game_controller.h"
 
+#include <vector>
+
 namespace Torvane {
 class GameAIController;
+struct SpellAsset;
+}
+
+namespace Torvane::UI {
+class AwardsPanel;
 }
 
 namespace Torvane::Content {
 
-/// What MainScene::Build made, for the autoplayer, the report and tests. The sandbox's
-/// pointers hold only while the scene stands; the handles tell when their objects are gone.
-struct MainSceneParts {
-    BattleSandboxScene sandbox;
+/// What MainScene::Build made, for the autoplayer, the report and tests.
+struct MainSceneParts : BattleParts {
     Engine::Ref<Core::MainGameController> gameController;
     Engine::Ref<GameAIController> opponent;
-    Engine::Ref<Engine::GameObject> battleInterface;  // the battle interface's root, the HUD inside
-    Engine::Ref<Engine::GameObject> hud;              // the clock, spell panel, pause and quit
-    Engine::Ref<Engine::GameObject> endScreen;        // its canvas hidden until after the awards
-    Engine::Ref<Engine::GameObject> awardsPanel;
 };
 
 /// The duel's scene "MainScene": the sandbox battlefield with the user's spells, the
@@ -40,6 +42,15 @@ public:
     static void Build();
     /// The parts of the last build (all null before one).
     static const MainSceneParts& Parts();
+
+    // The pieces the campaign levels share with the duel.
+    /// The battle interface and the HUD (the clock when `duelHud`, else the waves label) under
+    /// one root, then the user's spells and their caster.
+    static void AddSpells(BattleSandboxScene& scene, BattleParts& parts, bool duelHud);
+    /// The award panel, its buildings named by their display name and units with their icons.
+    static UI::AwardsPanel* AddAwardsPanel(BattleParts& parts);
+    /// The shipped spell assets, in the panel's order.
+    static std::vector<SpellAsset> SpellAssets();
 };
 
 }  // namespace Torvane::Content

@@ -6,8 +6,7 @@
 
 #include "buildings/building_behavior.h"
 #include "buildings/castle.h"
-#include "content/duel_launcher.h"
-#include "content/main_scene.h"
+#include "content/battle_parts.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_placed_event.h"
 #include "core/events_bus/events/game_end_event.h"
@@ -23,6 +22,9 @@
 #include "engine/world.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
+#include "match/main_game_controller.h"
+#include "match/wave_game_controller.h"
+#include "match/waves_controller.h"
 #include "match/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/player_rank_service.h"
@@ -70,6 +72,8 @@ struct Hasher {
 
 std::string MatchReport::ToJson() const {
     nlohmann::ordered_json json;
+    json["mode"] = mode;
+    json["level"] = level;
     json["winner"] = winner;
     json["endedBy"] = endedBy;
     json["simulatedSeconds"] = std::round(simulatedSeconds * 1000.0) / 1000.0;
@@ -81,6 +85,10 @@ std::string MatchReport::ToJson() const {
     json["ratingBefore"] = ratingBefore;
     json["ratingAfter"] = ratingAfter;
     json["experienceGained"] = experienceGained;
+    json["wavesSpawned"] = wavesSpawned;
+    json["wavesTotal"] = wavesTotal;
+    json["playerCastleHealth"] = playerCastleHealth;
+    json["playerCastleMaxHealth"] = playerCastleMaxHealth;
     return json.dump(2) + "\n";
 }
 
@@ -93,6 +101,10 @@ void MatchReporter::Awake() {
     bus.Subscribe<SpellCastedEvent>(Engine::Delegate(this, &MatchReporter::OnSpellCast));
     subscribed = true;
     report.ratingBefore = Services::PlayerRankService().GetPlayerScore();
+    if (const int level = CurrentBattle().level; level > 0) {
+        report.mode = "level";
+        report.level = level;
+    }
     startFrame = Engine::Time::frameCount();
     wallStart = std::chrono::steady_clock::now();
 }
@@ -122,6 +134,7 @@ void MatchReporter::OnGameEnd(const GameEndEvent& event) {
     ended = true;
     report.winner = event.clientWon ? "player" : "opponent";
     report.endedBy = event.timerEnd ? "clock" : "castle";
+    if (report.level > 0 && event.clientWon) report.endedBy = "waves";
 }
 
 void MatchReporter::OnBuildingPlaced(const BuildingPlacedEvent& event) {
@@ -153,10 +166,10 @@ void MatchReporter::Update() {
     }
     if (written) {
         endScreenSeconds += Engine::Time::unscaledDeltaTime();
-        if (DuelLauncher::Options().quitWhenDone && endScreenSeconds >= kQuitDelay) Engine::Application::Quit();
+        if (quitWhenDone && endScreenSeconds >= kQuitDelay) Engine::Application::Quit();
         return;
     }
-    const Engine::GameObject* endScreen = MainScene::Parts().endScreen.Get();
+    const Engine::GameObject* endScreen = CurrentBattle().endScreen.Get();
     if (endScreen && endScreen->activeSelf()) Finish(true);
 }
 
@@ -197,22 +210,38 @@ void MatchReporter::ReadSides() {
         report.player.goldEarned = gold->UserGoldTotal();
         report.opponent.goldEarned = gold->BotGoldTotal();
     }
+    if (const WavesController* waves = CurrentBattle().waves.Get()) {
+        report.wavesSpawned = static_cast<int>(waves->CurrentWaveCount());
+        report.wavesTotal = waves->WavesCount();
+    }
+}
+
+void MatchReporter::ReadCastle() {
+    for (const Castle* castle : Engine::World::FindObjectsOfType<Castle>())
+        if (castle->Team() == Torvane::Team::Team1) {
+            report.playerCastleHealth = static_cast<int>(castle->HP());
+            report.playerCastleMaxHealth = static_cast<int>(castle->MaxHp());
+        }
 }
 
 void MatchReporter::Finish(bool sceneStanding) {
     written = true;
     ReadSides();
-    if (const Core::MainGameController* controller = MainScene::Parts().gameController.Get(); controller && ended)
-        report.experienceGained = controller->ExperienceReward();
+    const Core::GameController* match = CurrentBattle().match.Get();
+    if (const auto* duel = dynamic_cast<const Core::MainGameController*>(match); duel && ended)
+        report.experienceGained = duel->ExperienceReward();
+    if (const auto* wave = dynamic_cast<const Core::WaveGameController*>(match); wave && wave->FirstWin())
+        if (const GameContext* context = GameContext::I(); context && context->WaveLevelConfig())
+            report.experienceGained = context->WaveLevelConfig()->Experience;
+    if (sceneStanding) ReadCastle();
     report.ratingAfter = Services::PlayerRankService().GetPlayerScore();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.stateHash = StateHash(sceneStanding);
-    const std::string& path = DuelLauncher::Options().reportPath;
     Engine::Debug::Log("match report: {} won by {} after {:.1f} s", report.winner, report.endedBy,
                        report.simulatedSeconds);
-    if (path.empty()) return;
-    if (!Engine::Files::WriteAtomic(path, report.ToJson()))
-        Engine::Debug::LogError("MatchReporter: the report could not be written to {}", path);
+    if (!reportPath.empty() && !Engine::Files::WriteAtomic(reportPath, report.ToJson()))
+        Engine::Debug::LogError("MatchReporter: the report could not be written to {}", reportPath);
+    if (onWritten) onWritten(report);
 }
 
 }  // namespace Torvane::Content

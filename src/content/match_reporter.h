@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -21,7 +22,7 @@ class UnitDiedEvent;
 
 namespace Torvane::Content {
 
-/// What one duel came to, as the --report file gives it.
+/// What one duel or campaign level came to, as the --report file gives it.
 struct MatchReport {
     struct Side {
         std::string race;
@@ -31,8 +32,10 @@ struct MatchReport {
         int goldEarned = 0;
         int spellsCast = 0;
     };
+    std::string mode = "duel";        // "duel" or "level"
+    int level = 0;                    // the campaign level; 0 in a duel
     std::string winner = "opponent";  // "player" or "opponent"
-    std::string endedBy = "abort";    // "castle", "clock" or "abort"
+    std::string endedBy = "abort";    // "castle", "clock", "waves" (a level's waves beaten) or "abort"
     double simulatedSeconds = 0.0;
     long frames = 0;
     double wallSeconds = 0.0;
@@ -42,17 +45,27 @@ struct MatchReport {
     int ratingBefore = 0;
     int ratingAfter = 0;
     int experienceGained = 0;
+    int wavesSpawned = 0;  // levels: waves sent so far
+    int wavesTotal = 0;    // levels: waves of the level
+    int playerCastleHealth = 0;  // hit points left at the end
+    int playerCastleMaxHealth = 0;
 
     /// The report as a JSON object, fields in the order above.
     std::string ToJson() const;
 };
 
-/// Counts both sides' buildings, units, gold and spells through the duel and writes the
-/// report (DuelLauncher's reportPath, atomically) once the end-of-match screen is up, or, for
-/// a duel left before its end, when the scene goes. With quitWhenDone it then quits.
+/// Counts both sides' buildings, units, gold and spells through the match (the battle scene
+/// built last: the duel or a campaign level) and writes the report (reportPath, atomically)
+/// once the end-of-match screen is up, or, for a match left before its end, when the scene
+/// goes. With quitWhenDone it then quits.
 class MatchReporter : public Engine::Behaviour {
 public:
     static constexpr float kQuitDelay = 1.0f;  // seconds of the end screen before quitting
+
+    std::string reportPath;  // empty: the report is only logged
+    bool quitWhenDone = false;
+    /// Told once the report is final.
+    std::function<void(const MatchReport&)> onWritten;
 
     const MatchReport& Report() const { return report; }
     bool Written() const { return written; }
@@ -69,6 +82,7 @@ private:
     void OnUnitDied(const UnitDiedEvent& event);
     void OnSpellCast(const Core::EventsBus::Events::SpellCastedEvent& event);
     void ReadSides();
+    void ReadCastle();
     void Finish(bool sceneStanding);
     std::uint64_t StateHash(bool sceneStanding) const;
 

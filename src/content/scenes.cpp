@@ -3,11 +3,13 @@
 #include <string>
 
 #include "content/arena_scene.h"
+#include "content/campaign_map_scene.h"
 #include "content/duel_launcher.h"
 #include "content/launch_scene.h"
+#include "content/level_launcher.h"
 #include "content/main_scene.h"
 #include "content/render_check_scene.h"
-#include "core/state/pve_state.h"
+#include "content/wave_level_scene.h"
 #include "engine/debug.h"
 #include "engine/scene_registry.h"
 
@@ -28,11 +30,11 @@ void RegisterScenes() {
     Engine::SceneRegistry::Register(MainScene::kSceneName, MainScene::Build);
     Engine::SceneRegistry::Register(DuelLauncher::kSceneName, DuelLauncher::Build);
     Engine::SceneRegistry::Register(ArenaScene::kSceneName, ArenaScene::Build);
-    for (int level = 1; level <= kCampaignLevelCount; ++level) {
-        std::string name = Core::State::PVEState::SceneName(level);
-        Engine::SceneRegistry::Register(name, Unbuilt(name));
-    }
+    WaveLevelScene::RegisterScenes();
     Engine::SceneRegistry::Register("RenderCheck", RenderCheckScene::Build);
+    Engine::SceneRegistry::Register(LevelLauncher::kSceneName, LevelLauncher::Build);
+    Engine::SceneRegistry::Register(CampaignMapScene::kSceneName, CampaignMapScene::Build);
+    Engine::SceneRegistry::Register(CampaignMapScene::kLaunchSceneName, CampaignMapScene::BuildLaunch);
 }
 
 }  // namespace Torvane::Content

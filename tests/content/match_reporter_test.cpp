@@ -26,9 +26,12 @@ TEST(MatchReport, JsonHoldsEveryFieldInOrderWithBothSides) {
     const auto json = nlohmann::ordered_json::parse(report.ToJson());
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"winner", "endedBy", "simulatedSeconds", "frames", "wallSeconds",
-                                              "stateHash", "player", "opponent", "ratingBefore", "ratingAfter",
-                                              "experienceGained"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"mode", "level", "winner", "endedBy", "simulatedSeconds", "frames",
+                                              "wallSeconds", "stateHash", "player", "opponent", "ratingBefore",
+                                              "ratingAfter", "experienceGained", "wavesSpawned", "wavesTotal",
+                                              "playerCastleHealth", "playerCastleMaxHealth"}));
+    EXPECT_EQ(json["mode"], "duel");
+    EXPECT_EQ(json["level"], 0);
     EXPECT_EQ(json["winner"], "player");
     EXPECT_EQ(json["endedBy"], "clock");
     EXPECT_DOUBLE_EQ(json["simulatedSeconds"].get<double>(), 179.983);
