@@ -1,5 +1,6 @@
 #include "content/autoplayer.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -43,6 +44,21 @@ constexpr float kSpellChance = 0.35f;
 constexpr float kUpgradeChance = 0.25f;
 
 bool Shown(const Engine::Component* widget) { return widget && widget->gameObject().activeInHierarchy(); }
+
+bool Produces(const Config::BaseBuildingConfig& config) { return static_cast<bool>(config.LevelUgradeTree().Config.Unit); }
+
+constexpr int kProducersPerOther = 3;
+constexpr int kProducersBeforeUpgrades = 5;
+
+// The user's standing buildings that make units, or those that do not.
+int OwnBuildings(bool producers) {
+    int count = 0;
+    for (const Building* building : Engine::World::FindObjectsOfType<Building>())
+        if (building->gameObject().layer() == static_cast<int>(Torvane::Team::Team1) && building->IsStanding() &&
+            building->Config() && Produces(*building->Config()) == producers)
+            ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -93,10 +109,23 @@ void Autoplayer::Decide() {
         HandleUpgradePanel();
         return;
     }
+    if (CurrentBattle().level > 0) {
+        DecideInLevel();
+        return;
+    }
     const float roll = Engine::Random::value();
     if (roll < kSpellChance && TryCast()) return;
     if (roll < kSpellChance + kUpgradeChance && TryOpenUpgrade()) return;
     TryBuild();
+}
+
+// A campaign level is a defence against waves that grow: the army comes first, so gold goes
+// into a building whenever one can be paid, into an upgrade of a unit building only when none
+// can and a few stand, and the spells are cast as they are ready.
+void Autoplayer::DecideInLevel() {
+    if (Engine::Random::value() < kSpellChance && TryCast()) return;
+    if (TryBuild()) return;
+    if (OwnBuildings(true) >= kProducersBeforeUpgrades) TryOpenUpgrade();
 }
 
 bool Autoplayer::TryBuild() {
@@ -104,9 +133,13 @@ bool Autoplayer::TryBuild() {
     const UserController* user = parts.sandbox.userController;
     const GoldManager* gold = parts.sandbox.goldManager;
     if (!user || !user->gameUI || !gold) return false;
+    // Buildings that make no units (towers, barrels) are a side dish: one for every three
+    // that do, or the army never grows.
+    const bool othersAllowed = OwnBuildings(false) < OwnBuildings(true) / kProducersPerOther;
     std::vector<std::pair<Engine::Component*, int>> affordable;
     for (const auto& [button, config] : user->gameUI->BuildingButtons())
-        if (Shown(button.Get()) && config && config->Cost() <= gold->UserGoldAmount())
+        if (Shown(button.Get()) && config && config->Cost() <= gold->UserGoldAmount() &&
+            (othersAllowed || Produces(*config)))
             affordable.emplace_back(button.Get(), config->Cost());
     if (affordable.empty()) return false;
     Engine::Component* chosen = affordable[static_cast<std::size_t>(
@@ -162,9 +195,11 @@ bool Autoplayer::TryCast() {
 }
 
 bool Autoplayer::TryOpenUpgrade() {
+    const bool level = CurrentBattle().level > 0;
     std::vector<Vector2> own;
     for (const Building* building : Engine::World::FindObjectsOfType<Building>())
-        if (building->gameObject().layer() == static_cast<int>(Torvane::Team::Team1))
+        if (building->gameObject().layer() == static_cast<int>(Torvane::Team::Team1) &&
+            (!level || (building->Config() && Produces(*building->Config()) && building->IsStanding())))
             if (std::optional<Vector2> at = OnScreen(building->transform().position())) own.push_back(*at);
     if (own.empty()) return false;
     ++upgradeAttempts;
@@ -182,8 +217,12 @@ void Autoplayer::HandleUpgradePanel() {
     const bool open = ability && ability->UpgradePanelOpened() && Shown(panel);
     if (open && upgrade == Upgrade::Opened) {
         std::vector<UI::BuildingUpgradeButton*> slots;
+        const bool level = parts.level > 0;
+        const int gold = parts.sandbox.goldManager ? parts.sandbox.goldManager->UserGoldAmount() : 0;
         for (const auto& ref : panel->buildingUpgradeButtons)
-            if (UI::BuildingUpgradeButton* slot = ref.Get(); Shown(slot)) slots.push_back(slot);
+            if (UI::BuildingUpgradeButton* slot = ref.Get(); Shown(slot))
+                if (!level || (slot->Interactable() && slot->BuldingUpgradeNode().Config.Cost <= gold))
+                    slots.push_back(slot);
         upgrade = Upgrade::Tapped;
         if (!slots.empty()) {
             input->Tap(CenterOf(*slots[static_cast<std::size_t>(

@@ -39,6 +39,7 @@ private:
     enum class Upgrade { None, Opened, Tapped };
 
     void Decide();
+    void DecideInLevel();
     bool TryBuild();
     bool TryCast();
     bool TryOpenUpgrade();

@@ -1,6 +1,7 @@
 #include "content/match_reporter.h"
 
 #include <cmath>
+#include "buildings/building.h"
 #include <cstring>
 #include <nlohmann/json.hpp>
 
