@@ -134,6 +134,18 @@ TEST_F(EndGameButtonsTest, RestartPlaysTheSameLevelAndMapGoesToTheMenu) {
     EXPECT_FALSE(screen->canvas->enabled());
 }
 
+TEST_F(EndGameButtonsTest, TheMapButtonLeadsWhereTheSceneSaysTheMapIs) {
+    struct MapState : Core::State::AppState {
+        const char* Name() const override { return "MapState"; }
+    };
+    Enter(5);
+    End(false);
+    for (EndGameButtonsController* buttons : screen->gameObject().GetComponentsInChildren<EndGameButtonsController>(true))
+        buttons->mapState = [] { return std::make_unique<MapState>(); };
+    Tap(ButtonOf(*loss, "MapButton"));
+    EXPECT_NE(Current<MapState>(), nullptr);
+}
+
 TEST_F(EndGameButtonsTest, ADuelShowsItsOwnButtonsAndTheRating) {
     Enter(0);
     End(true);
