@@ -133,8 +133,9 @@ GameObject& OverlayCanvas(const char* name, int order) {
 
 // The warleader's level and experience; a button back to the map.
 WarleaderWindow& BuildWarleaderWindow(GameObject& root, UI::Map& map) {
-    RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.StretchToParent();
+    auto* rect = dynamic_cast<RectTransform*>(&root.transform());
+    if (!rect) rect = &root.AddComponent<RectTransform>();
+    rect->StretchToParent();
     auto& group = root.AddComponent<CanvasGroup>();
     AddImage(root, "Shade", kBackSprite, {0.5f, 0.5f}, {4000.0f, 4000.0f}, {}, true).color = {0, 0, 0, 0.5f};
     GameObject& panel = Child(root, "Panel");
@@ -212,8 +213,9 @@ private:
 
 UI::Map& CampaignMapScene::BuildMap(GameObject& root, WaveGameStarter& starter) {
     RegisterSprites();
-    RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.StretchToParent();
+    auto* rect = dynamic_cast<RectTransform*>(&root.transform());
+    if (!rect) rect = &root.AddComponent<RectTransform>();
+    rect->StretchToParent();
     AddImage(root, "Back", kBackSprite, {0.5f, 0.5f}, {1280.0f, 720.0f}, {}, true);
     Caption(root, "Title", "Campaign", 44, {0.5f, 1.0f}, {600.0f, 60.0f}, {0.0f, -40.0f});
     auto& map = root.AddComponent<UI::Map>();
