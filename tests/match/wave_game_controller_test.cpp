@@ -246,6 +246,8 @@ TEST_F(WaveGameControllerTest, TheAwardPanelShowsTheLevelsRewardsAndThenTheEndSc
     EXPECT_FALSE(InMainMenu());
 }
 
+namespace {
+
 struct UnlockCase {
     int level;
     const char* tutorialKey;
@@ -253,6 +255,8 @@ struct UnlockCase {
 };
 
 class LevelUnlock : public WaveGameControllerTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+}  // namespace
 
 TEST_P(LevelUnlock, AddsItsAwardAndSendsAFirstWinnerToTheMenusTutorial) {
     const UnlockCase c = GetParam();

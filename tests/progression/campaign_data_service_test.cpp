@@ -122,6 +122,8 @@ TEST_F(CampaignDataServiceTest, TheLevelsComeFromTheInstalledListOrTheDocuments)
     EXPECT_TRUE(CampaignDataService().GetCampaignData().CampaignLevelDatas.empty());
 }
 
+namespace {
+
 struct UnlockCase {
     int played;  // levels played from 1
     bool duel;
@@ -129,6 +131,8 @@ struct UnlockCase {
 };
 
 class CampaignUnlockTable : public CampaignDataServiceTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+}  // namespace
 
 TEST_P(CampaignUnlockTable, DuelsOpenAfterLevelFourAndTheWarleaderAfterLevelEight) {
     const UnlockCase c = GetParam();
