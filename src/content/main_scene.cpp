@@ -17,6 +17,7 @@
 #include "content/duel_launcher.h"
 #include "content/match_reporter.h"
 #include "content/spell_prefabs.h"
+#include "content/spell_stroke_parts.h"
 #include "core/state/app_state_controller.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
@@ -152,6 +153,7 @@ void AddSpells(BattleSandboxScene& scene, MainSceneParts& parts) {
         Debug::LogError("{}: the HUD has no SpellsPanel; spells cannot be chosen", MainScene::kSceneName);
     casterObject.SetActive(true);
     user->abilities.push_back(&userCaster);
+    AddSpellStrokes(scene, userCaster);
 }
 
 std::vector<Config::BaseBuildingConfig*> RaceBuildings(const char* raceAsset) {

@@ -18,6 +18,7 @@ inline constexpr std::string_view CampaignData = "CampaignData";            // s
 inline constexpr std::string_view UserBuildings = "user_buildings";         // string, opened buildings JSON
 inline constexpr std::string_view UserUnits = "user_units";                 // string, opened units JSON
 inline constexpr std::string_view UserWarleader = "user_warleader";         // string, warleaders JSON
+inline constexpr std::string_view SpellStrokesCast = "SpellStrokesCast";    // int 1: drawn shapes cast spells
 
 /// The key of a race's building set (an IndexHolder): "KingdomBuildingIndexes".
 std::string BuildingIndexes(std::string_view raceName);

@@ -138,6 +138,24 @@ void UserSpellCaster::Aim(PlayerStats& stats, bool released) {
         ShowMessage(kColdBoltMissText);
 }
 
+bool UserSpellCaster::CastAt(const SpellAsset& asset, Engine::Vector3 point) {
+    SpellsCaster* caster = spellsCaster.Get();
+    const Spells::Spell* spell = caster ? caster->SpellOf(asset) : nullptr;
+    PlayerStats* stats = spell && !locked ? Stats() : nullptr;
+    if (!stats) return false;
+    const int cost = spell->ManaCost();
+    if (stats->Mana() < cost) {
+        ShowMessage(kNotEnoughManaText);
+        return false;
+    }
+    if (caster->TryCastSpell(point, asset)) {
+        stats->TryConsumeMana(cost);
+        return true;
+    }
+    if (asset.SpellType == Torvane::Data::SpellType::Ice) ShowMessage(kColdBoltMissText);
+    return false;
+}
+
 void UserSpellCaster::EndCast() {
     currentSpell.reset();
     HidePointer();

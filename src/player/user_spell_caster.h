@@ -59,6 +59,10 @@ public:
     /// A press on a spell button: an asset with a spell becomes the one being aimed, and the
     /// camera stops following the finger.
     void OnSpellChosen(const SpellAsset& asset);
+    /// Casts `asset`'s spell at `point` without aiming, as the release of an aimed spell
+    /// would: short mana shows the mana message and casts nothing, a cast charges the mana, a
+    /// cold bolt without a building shows its message. False when locked or nothing was cast.
+    bool CastAt(const SpellAsset& asset, Engine::Vector3 point);
 
     bool Locked() const { return locked; }
     /// The spell being aimed, or null.

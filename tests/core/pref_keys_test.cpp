@@ -17,7 +17,8 @@ TEST_F(PrefKeysTest, AFreshInstallationHasNoneOfTheKeys) {
     for (std::string_view key : {PrefKeys::TutorialPassed, PrefKeys::PVETutorial, PrefKeys::DuelTutorial,
                                  PrefKeys::WarleaderTutorial, PrefKeys::MainMenuTutorial, PrefKeys::LastRace,
                                  PrefKeys::PlayerScore, PrefKeys::PlayerMaxScore, PrefKeys::CampaignData,
-                                 PrefKeys::UserBuildings, PrefKeys::UserUnits, PrefKeys::UserWarleader})
+                                 PrefKeys::UserBuildings, PrefKeys::UserUnits, PrefKeys::UserWarleader,
+                                 PrefKeys::SpellStrokesCast})
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::BuildingIndexes("Kingdom")));
 }
