@@ -61,6 +61,7 @@ struct Options {
     std::string race = "Kingdom";
     bool autoplay = false;
     std::string report;
+    std::string opponent = "ai";
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -199,6 +200,7 @@ int Run(Options options) {
         duel.autoplay = options.autoplay;
         duel.reportPath = options.report;
         duel.quitWhenDone = options.autoplay && options.headless;
+        duel.opponent = *Content::DuelOptions::ParseOpponent(options.opponent);
         Content::DuelLauncher::SetOptions(std::move(duel));
         first = Content::DuelLauncher::kSceneName;
     }
@@ -298,6 +300,10 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", options.autoplay,
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
+    app.add_option("--opponent", options.opponent,
+                   "Who plays the computer's side of a --start duel: the duel opponent (ai) or the scripted bot (bot)")
+        ->check(CLI::IsMember({"ai", "bot"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.dtGiven = dt->count() > 0;
     try {

@@ -57,6 +57,12 @@ std::optional<Torvane::Race> DuelLauncher::ParseRace(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<DuelOptions::Opponent> DuelOptions::ParseOpponent(std::string_view text) {
+    if (text == "ai") return Opponent::Ai;
+    if (text == "bot") return Opponent::Bot;
+    return std::nullopt;
+}
+
 void DuelLauncher::SetOptions(DuelOptions options) { CurrentOptions() = std::move(options); }
 const DuelOptions& DuelLauncher::Options() { return CurrentOptions(); }
 

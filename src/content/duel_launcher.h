@@ -28,6 +28,11 @@ struct DuelOptions {
     std::string reportPath;
     /// Quit the application once the end-of-match screen is up (headless autoplay).
     bool quitWhenDone = false;
+    /// Who plays the computer's side: the duel opponent, or the scripted bot.
+    enum class Opponent { Ai, Bot } opponent = Opponent::Ai;
+
+    /// "ai" or "bot"; nothing for any other text.
+    static std::optional<Opponent> ParseOpponent(std::string_view text);
 };
 
 /// Enters the duel as the main menu would, without the menu: the launch scene's persistent

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/bot_build_point.h"
+#include "ai/bot_controller.h"
 #include "ai/game_ai_controller.h"
 #include "audio/battle_team_music_player.h"
 #include "content/autoplayer.h"
@@ -13,6 +14,7 @@
 #include "content/battle_hud_prefab.h"
 #include "content/battle_prefabs.h"
 #include "content/battle_ui_prefab.h"
+#include "content/bot_opponent_parts.h"
 #include "content/building_prefabs.h"
 #include "content/duel_launcher.h"
 #include "content/match_reporter.h"
@@ -224,8 +226,16 @@ UI::AwardsPanel* AddAwardsPanel(MainSceneParts& parts) {
 }
 
 void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
-    GameAIController& bot = AddOpponent();
-    parts.opponent = &bot;
+    IDuelOpponent* opponent = nullptr;
+    if (DuelLauncher::Options().opponent == DuelOptions::Opponent::Bot) {
+        BotController& bot = BotOpponentParts::Add();
+        parts.bot = &bot;
+        opponent = &bot;
+    } else {
+        GameAIController& ai = AddOpponent();
+        parts.opponent = &ai;
+        opponent = &ai;
+    }
 
     GameObject& match = World::CreateGameObject("MainGameController");
     auto& timer = match.AddComponent<DuelTimerController>();
@@ -251,7 +261,7 @@ void AddMatch(BattleSandboxScene& scene, MainSceneParts& parts) {
 
     auto& controller = match.AddComponent<Core::MainGameController>();
     controller.userController = scene.userController;
-    controller.botController = Ref<IDuelOpponent>(&bot);
+    controller.botController = Ref<IDuelOpponent>(opponent);
     controller.timerController = &timer;
     controller.awardsPanel = AddAwardsPanel(parts);
     if (endScreen) controller.gameEndCanvas = *endScreen;

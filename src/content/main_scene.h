@@ -7,6 +7,7 @@
 #include "match/main_game_controller.h"
 
 namespace Torvane {
+class BotController;
 class GameAIController;
 }
 
@@ -17,7 +18,8 @@ namespace Torvane::Content {
 struct MainSceneParts {
     BattleSandboxScene sandbox;
     Engine::Ref<Core::MainGameController> gameController;
-    Engine::Ref<GameAIController> opponent;
+    Engine::Ref<GameAIController> opponent;  // null when the scripted bot plays
+    Engine::Ref<BotController> bot;          // null when the duel opponent plays
     Engine::Ref<Engine::GameObject> battleInterface;  // the battle interface's root, the HUD inside
     Engine::Ref<Engine::GameObject> hud;              // the clock, spell panel, pause and quit
     Engine::Ref<Engine::GameObject> endScreen;        // its canvas hidden until after the awards

@@ -47,6 +47,7 @@ const char* RaceText(Torvane::Race race) {
 nlohmann::ordered_json SideJson(const MatchReport::Side& side) {
     nlohmann::ordered_json json;
     json["race"] = side.race;
+    json["controller"] = side.controller;
     json["buildingsPlaced"] = side.buildingsPlaced;
     json["unitsSpawned"] = side.unitsSpawned;
     json["unitsLost"] = side.unitsLost;
@@ -93,6 +94,9 @@ void MatchReporter::Awake() {
     bus.Subscribe<SpellCastedEvent>(Engine::Delegate(this, &MatchReporter::OnSpellCast));
     subscribed = true;
     report.ratingBefore = Services::PlayerRankService().GetPlayerScore();
+    const DuelOptions& options = DuelLauncher::Options();
+    report.player.controller = options.autoplay ? "autoplayer" : "user";
+    report.opponent.controller = options.opponent == DuelOptions::Opponent::Bot ? "bot" : "ai";
     startFrame = Engine::Time::frameCount();
     wallStart = std::chrono::steady_clock::now();
 }

@@ -30,6 +30,7 @@ struct MatchReport {
         int unitsLost = 0;
         int goldEarned = 0;
         int spellsCast = 0;
+        std::string controller;  // who played it: "user", "autoplayer", "ai" or "bot"
     };
     std::string winner = "opponent";  // "player" or "opponent"
     std::string endedBy = "abort";    // "castle", "clock" or "abort"

@@ -17,8 +17,8 @@ TEST(MatchReport, JsonHoldsEveryFieldInOrderWithBothSides) {
     report.frames = 10799;
     report.wallSeconds = 0.61234;
     report.stateHash = 0x00ab;
-    report.player = {"Kingdom", 5, 32, 8, 626, 4};
-    report.opponent = {"Immortals", 3, 14, 14, 484, 0};
+    report.player = {"Kingdom", 5, 32, 8, 626, 4, "autoplayer"};
+    report.opponent = {"Immortals", 3, 14, 14, 484, 0, "bot"};
     report.ratingBefore = 25;
     report.ratingAfter = 50;
     report.experienceGained = 125;
@@ -41,6 +41,8 @@ TEST(MatchReport, JsonHoldsEveryFieldInOrderWithBothSides) {
     EXPECT_EQ(json["player"]["goldEarned"], 626);
     EXPECT_EQ(json["player"]["spellsCast"], 4);
     EXPECT_EQ(json["opponent"]["race"], "Immortals");
+    EXPECT_EQ(json["player"]["controller"], "autoplayer");
+    EXPECT_EQ(json["opponent"]["controller"], "bot");
     EXPECT_EQ(json["opponent"]["unitsLost"], 14);
     EXPECT_EQ(json["ratingAfter"], 50);
     EXPECT_EQ(json["experienceGained"], 125);
@@ -57,6 +59,14 @@ TEST(DuelLauncher, OnlyTheTwoRacesNamesAreRaces) {
     EXPECT_EQ(Content::DuelLauncher::ParseRace("Immortals"), Race::Immortals);
     for (const char* text : {"", "kingdom", "None", "Immortals ", "Elves"})
         EXPECT_EQ(Content::DuelLauncher::ParseRace(text), std::nullopt) << text;
+}
+
+TEST(DuelOptions, TheComputersSideIsTheDuelOpponentOrTheScriptedBot) {
+    EXPECT_EQ(Content::DuelOptions{}.opponent, Content::DuelOptions::Opponent::Ai);
+    EXPECT_EQ(Content::DuelOptions::ParseOpponent("ai"), Content::DuelOptions::Opponent::Ai);
+    EXPECT_EQ(Content::DuelOptions::ParseOpponent("bot"), Content::DuelOptions::Opponent::Bot);
+    for (const char* text : {"", "Bot", "AI", "bots"})
+        EXPECT_EQ(Content::DuelOptions::ParseOpponent(text), std::nullopt) << text;
 }
 
 }  // namespace
