@@ -39,9 +39,16 @@ WindowedGame::WindowedGame(const WindowedOptions& options) : options_(options) {
         audio_ = AudioOutput::Open();
         if (audio_) Engine::AudioDevice::SetCurrent(audio_);
     }
+    // Links open in the desktop's browser.
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Debug::LogError("window: SDL could not open {}: {}", url, SDL_GetError());
+        return false;
+    });
 }
 
 WindowedGame::~WindowedGame() {
+    Application::SetUrlOpener(nullptr);
     Engine::AudioDevice::SetCurrent(nullptr);
     audio_.reset();
     Engine::Input::SetSource(nullptr);

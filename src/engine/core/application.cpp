@@ -27,6 +27,7 @@ struct ApplicationState {
     bool quitRequested = false;
     Application::ListenerId nextId = 1;
     std::vector<std::pair<Application::ListenerId, Application::NotificationListener>> listeners;
+    Application::UrlOpener urlOpener;
 };
 
 ApplicationState& State() {
@@ -152,6 +153,34 @@ void Application::Reset() {
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.quitRequested = false;
     s.listeners.clear();
+    s.urlOpener = nullptr;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    std::lock_guard lock(State().mutex);
+    State().urlOpener = std::move(opener);
+}
+
+bool Application::OpenURL(std::string_view url) {
+    UrlOpener opener;
+    {
+        std::lock_guard lock(State().mutex);
+        opener = State().urlOpener;
+    }
+    if (url.empty()) {
+        Debug::LogError("Application: an empty link was not opened");
+        return false;
+    }
+    if (!opener) {
+        Debug::Log("Application: this platform opens no links; not opened: {}", url);
+        return false;
+    }
+    const std::string link(url);
+    if (!opener(link)) {
+        Debug::LogError("Application: the platform could not open the link {}", link);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Torvane::Engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Torvane::Engine {
 
@@ -43,7 +44,15 @@ public:
     static ListenerId AddNotificationListener(NotificationListener listener);
     static void RemoveNotificationListener(ListenerId id);
 
-    /// Back to the start state (tests): no data folder override, no listeners, no quit request.
+    /// Opens a web link with the platform; the front end installs how (none when headless).
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
+    /// Hands `url` to the installed opener; false, with the link logged, when there is none,
+    /// the opener fails or `url` is empty.
+    static bool OpenURL(std::string_view url);
+
+    /// Back to the start state (tests): no data folder override, no listeners, no quit
+    /// request, no link opener.
     static void Reset();
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/debug.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane::Engine;
@@ -93,4 +94,33 @@ TEST_F(ApplicationTest, NotificationsReachListenersInOrderAndSkipOnesRemovedMidD
     Application::NotifyQuit();
     EXPECT_EQ(calls, (std::vector<std::string>{"first 0 on", "third", "first 1 off", "third", "first 2 on", "third"}));
     EXPECT_THROW(Application::AddNotificationListener(nullptr), std::invalid_argument);
+}
+
+TEST_F(ApplicationTest, LinksGoToTheInstalledOpenerAndWithoutOneAreOnlyLogged) {
+    Debug::SetEcho(false);
+    {
+        LogCapture log;
+        EXPECT_FALSE(Application::OpenURL("https://example.org/help"));
+        EXPECT_TRUE(log.Has("https://example.org/help"));
+    }
+    std::vector<std::string> opened;
+    bool works = true;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return works;
+    });
+    EXPECT_TRUE(Application::OpenURL("https://example.org/help"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+    {
+        LogCapture log;
+        EXPECT_FALSE(Application::OpenURL(""));
+        works = false;
+        EXPECT_FALSE(Application::OpenURL("https://example.org/gone"));
+        EXPECT_TRUE(log.HasError("https://example.org/gone"));
+    }
+    EXPECT_EQ(opened.size(), 2u) << "an empty link never reaches the platform";
+    Application::Reset();
+    EXPECT_FALSE(Application::OpenURL("https://example.org/help"));
+    EXPECT_EQ(opened.size(), 2u);
+    Debug::SetEcho(true);
 }
