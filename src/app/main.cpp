@@ -18,6 +18,7 @@
 #include "content/duel_launcher.h"
 #include "content/render_bench_scene.h"
 #include "content/scenes.h"
+#include "content/tower_defense_scene.h"
 #include "data/asset_check.h"
 #include "data/document_check.h"
 #include "match/game_assets.h"
@@ -202,6 +203,16 @@ int Run(Options options) {
         duel.quitWhenDone = options.autoplay && options.headless;
         duel.opponent = *Content::DuelOptions::ParseOpponent(options.opponent);
         Content::DuelLauncher::SetOptions(std::move(duel));
+        first = Content::DuelLauncher::kSceneName;
+    }
+    if (first == Content::TowerDefenseScene::kSceneName) {
+        // The sample is entered as the duel is: the sets first, then its own state.
+        Content::DuelOptions sample;
+        sample.race = *Content::DuelLauncher::ParseRace(options.race);
+        sample.autoplay = options.autoplay;
+        sample.reportPath = options.report;
+        sample.quitWhenDone = options.autoplay && options.headless;
+        Content::TowerDefenseScene::Launch(std::move(sample));
         first = Content::DuelLauncher::kSceneName;
     }
     if (SceneRegistry::IndexOf(first) < 0) {

@@ -108,7 +108,8 @@ Engine::Routine DuelLauncher::EnterDuel() {
         co_return;
     }
     auto* states = Core::State::AppStateController::I();
-    states->ChangeState(std::make_unique<Core::State::MainGameState>());
+    const DuelOptions& options = Options();
+    states->ChangeState(options.enterState ? options.enterState() : std::make_unique<Core::State::MainGameState>());
     launched = true;
 }
 

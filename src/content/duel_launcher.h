@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,10 @@ namespace Torvane::Core::EventsBus::Events {
 class GameSetReadyEvent;
 }
 
+namespace Torvane::Core::State {
+class AppState;
+}
+
 namespace Torvane::Content {
 
 /// How the next duel started from the command line is played.
@@ -31,13 +37,17 @@ struct DuelOptions {
     /// Who plays the computer's side: the duel opponent, or the scripted bot.
     enum class Opponent { Ai, Bot } opponent = Opponent::Ai;
 
+    /// The state entered once the sets are ready; empty: the duel (MainGameState).
+    std::function<std::unique_ptr<Core::State::AppState>()> enterState;
+
     /// "ai" or "bot"; nothing for any other text.
     static std::optional<Opponent> ParseOpponent(std::string_view text);
 };
 
 /// Enters the duel as the main menu would, without the menu: the launch scene's persistent
 /// objects, the race service and the keeper of the player's set, then the race choice, the
-/// player's three buildings, both game sets and MainGameState, which loads "MainScene".
+/// player's three buildings, both game sets and MainGameState, which loads "MainScene" (or the
+/// state the options name).
 class DuelLauncher : public Engine::Behaviour {
 public:
     static constexpr const char* kSceneName = "DuelLaunch";

@@ -7,6 +7,7 @@
 #include "content/launch_scene.h"
 #include "content/main_scene.h"
 #include "content/render_check_scene.h"
+#include "content/tower_defense_scene.h"
 #include "core/state/pve_state.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene_registry.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
         Engine::SceneRegistry::Register(name, Unbuilt(name));
     }
     Engine::SceneRegistry::Register("RenderCheck", RenderCheckScene::Build);
+    Engine::SceneRegistry::Register(TowerDefenseScene::kSceneName, TowerDefenseScene::Build);
 }
 
 }  // namespace Torvane::Content

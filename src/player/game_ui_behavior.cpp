@@ -68,7 +68,7 @@ void GameUIBehavior::Init(const std::vector<Config::BaseBuildingConfig*>& set) {
         const bool isOpened = std::any_of(opened.begin(), opened.end(), [&](const Warleaders::UserBuildingAsset& b) {
             return b.BuildingType == config->BuildingType();
         });
-        if (!isOpened) continue;
+        if (!isOpened && !offerUnopened) continue;
         Engine::GameObject& object = Engine::World::Instantiate(buildingBtnTemplate, buldingsHodler.Get());
         auto* button = object.GetComponent<BuildingButton>();
         if (!button) {

@@ -36,9 +36,10 @@ public:
     Engine::Ref<Engine::RectTransform> buldingsHodler;  // the build buttons go under it
     Engine::Prefab buildingBtnTemplate;                 // a build button (GameUI::BuildingButton)
     Engine::Ref<SceneManager> sceneManager;             // the global one, taken by Init
+    bool offerUnopened = false;  // a sample scene offers its whole set, opened or not
 
     /// Rebuilds the bar for `set`, in its order; buildings the user has not opened get no
-    /// button. Hides the interface when the next scene starts loading. Null entries are
+    /// button (unless offerUnopened). Hides the interface when the next scene starts loading. Null entries are
     /// rejected with std::invalid_argument.
     void Init(const std::vector<Config::BaseBuildingConfig*>& set);
     void Show();
