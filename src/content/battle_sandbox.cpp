@@ -41,6 +41,7 @@
 #include "engine/ui/text.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "match/battle_debug_counters.h"
 #include "match/game_assets.h"
 #include "player/gold_anim.h"
 #include "player/gold_manager.h"
@@ -309,6 +310,7 @@ BattleSandboxScene BattleSandbox::Build(const BattleSandboxSeams& seams) {
     // every placement and spawn.
     GameObject& battle = World::CreateGameObject("Battle");
     scene.unitManager = &battle.AddComponent<UnitManager>();
+    battle.AddComponent<BattleDebugCounters>();  // the F3 panel's units, buildings and projectiles
     scene.spawnClock = &battle.AddComponent<Core::UnitSpawnController>();
     scene.spawnClock->timerConfig = GameAssets::I().FindRecord<TimerConfig>("Timer");
     if (!scene.spawnClock->timerConfig)

@@ -27,9 +27,10 @@ double DebugOverlay::averageSimulationSeconds() const {
     return count_ ? sum / static_cast<double>(count_) : 0.0;
 }
 
-std::vector<std::string> DebugOverlay::Lines(const RenderStats& stats, std::size_t objects) const {
+std::vector<std::string> DebugOverlay::Lines(const RenderStats& stats, std::size_t objects,
+                                             const std::vector<Engine::DebugCounters::Figure>& figures) const {
     const double frame = averageFrameSeconds();
-    return {
+    std::vector<std::string> lines{
         fmt::format("FPS {:.1f}", frame > 0 ? 1.0 / frame : 0.0),
         fmt::format("frame {:.2f} ms", frame * 1000.0),
         fmt::format("simulation {:.2f} ms", averageSimulationSeconds() * 1000.0),
@@ -37,13 +38,23 @@ std::vector<std::string> DebugOverlay::Lines(const RenderStats& stats, std::size
         fmt::format("objects {}  renderers {}", objects, stats.renderers),
         fmt::format("draw calls {}  particles {}  UI {}", stats.drawCalls, stats.particles, stats.graphics),
     };
+    for (std::size_t i = 0; i < figures.size(); i += 2) {
+        std::string line = fmt::format("{} {}", figures[i].first, figures[i].second);
+        if (i + 1 < figures.size()) line += fmt::format("  {} {}", figures[i + 1].first, figures[i + 1].second);
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 void DebugOverlay::Draw(UiRenderer& ui, int screenHeight, const RenderStats& stats, std::size_t objects) const {
     if (!visible_) return;
-    const std::vector<std::string> lines = Lines(stats, objects);
+    if (++framesSinceFigures_ >= kFigureFrames) {
+        framesSinceFigures_ = 0;
+        figures_ = Engine::DebugCounters::Read();
+    }
+    const std::vector<std::string> lines = Lines(stats, objects, figures_);
     constexpr int kFont = 16;
-    constexpr float kLine = 20, kPad = 8, kWidth = 300;
+    constexpr float kLine = 20, kPad = 8, kWidth = 340;
     const float height = kLine * static_cast<float>(lines.size()) + 2 * kPad;
     const float top = static_cast<float>(screenHeight) - 8;
     ui.AddRect({8, top - height, kWidth, height}, {0, 0, 0, 0.6f});

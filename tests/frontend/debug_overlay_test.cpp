@@ -28,3 +28,19 @@ TEST(DebugOverlay, AveragesOverTheLastFramesOnly) {
 
 }  // namespace
 }  // namespace Torvane::Frontend
+
+namespace Torvane::Frontend {
+namespace {
+
+TEST(DebugOverlay, TheGamesFiguresFollowTwoToALine) {
+    DebugOverlay overlay;
+    const auto plain = overlay.Lines({}, 0);
+    const auto lines =
+        overlay.Lines({}, 0, {{"units Team1", 12}, {"units Team2", 9}, {"projectiles", 4}});
+    ASSERT_EQ(lines.size(), plain.size() + 2);
+    EXPECT_EQ(lines[plain.size()], "units Team1 12  units Team2 9");
+    EXPECT_EQ(lines[plain.size() + 1], "projectiles 4");
+}
+
+}  // namespace
+}  // namespace Torvane::Frontend
