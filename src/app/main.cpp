@@ -15,6 +15,7 @@
 #include "analytics/analytics_log.h"
 #include "content/arena_scene.h"
 #include "content/battle_prefabs.h"
+#include "content/debug_tools.h"
 #include "content/duel_launcher.h"
 #include "content/render_bench_scene.h"
 #include "content/scenes.h"
@@ -63,6 +64,7 @@ struct Options {
     bool autoplay = false;
     std::string report;
     std::string opponent = "ai";
+    bool debugTools = false;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -185,6 +187,7 @@ int Run(Options options) {
     }
 
     InstallAnalytics();
+    Content::DebugTools::SetEnabled(options.debugTools);
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
@@ -315,6 +318,8 @@ int main(int argc, char** argv) {
                    "Who plays the computer's side of a --start duel: the duel opponent (ai) or the scripted bot (bot)")
         ->check(CLI::IsMember({"ai", "bot"}))
         ->capture_default_str();
+    app.add_flag("--debug-tools", options.debugTools,
+                 "Battles get the debug panel (F4: units, gold, mana, kill all, speed) and the camera-speed panel (F5)");
     CLI11_PARSE(app, argc, argv);
     options.dtGiven = dt->count() > 0;
     try {

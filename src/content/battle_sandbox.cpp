@@ -15,6 +15,7 @@
 #include "buildings/castle.h"
 #include "units/castles_pos_provider.h"
 #include "content/battle_ui_prefab.h"
+#include "content/debug_tools.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/state/app_state_controller.h"
@@ -337,6 +338,7 @@ BattleSandboxScene BattleSandbox::Build(const BattleSandboxSeams& seams) {
 
     if (seams.addSpells) seams.addSpells(scene);
     if (seams.addMatch) seams.addMatch(scene);
+    DebugTools::AddTo(scene);
     return scene;
 }
 
