@@ -22,13 +22,10 @@
 #include "projectiles/periodic_area_affector.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
-#include "units/agent.h"
-#include "units/damageable_unit.h"
-#include "units/skill.h"
+#include "support/unit_rig.h"
 #include "data/stat_modifier.h"
 #include "units/unit.h"
 #include "buildings/unit_manager.h"
-#include "units/unit_stats.h"
 
 namespace {
 
@@ -59,16 +56,7 @@ struct Battlefield {
 
     Unit& AddUnit(Vector3 position) {
         static const Engine::Prefab prefab("BenchUnit", [](Engine::GameObject& root) {
-            auto& stats = root.AddComponent<UnitStats>();
-            auto& collider = root.AddComponent<Engine::SphereCollider>();
-            auto& unit = root.AddComponent<BenchUnit>();
-            auto& damageable = root.AddComponent<DamageableUnit>();
-            unit.stats = &stats;
-            unit.collider = &collider;
-            unit.agent = &root.AddComponent<Bench::StillAgent>();
-            unit.attackSkill = &root.AddComponent<Bench::IdleSkill>();
-            damageable.unit = &unit;
-            damageable.unitStats = &stats;
+            Testing::WireUnit<BenchUnit>(root, {.collider = true});
         });
         Engine::GameObject& object = Engine::World::Instantiate(prefab);
         auto* unit = object.GetComponent<BenchUnit>();

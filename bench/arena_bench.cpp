@@ -6,8 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/arena_controller.h"
-#include "content/arena_scene.h"
+#include "content/harness/arena_controller.h"
+#include "content/harness/arena_scene.h"
+#include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
@@ -57,7 +58,7 @@ void ArenaFrame(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     static const bool prepared = [] {
         Engine::Resources::SetRoot(ResourcesRoot().string());
-        return Content::ArenaScene::PrepareGameData(Warleaders::WarleadersConfigLoader::AssetsRoot());
+        return Content::PrepareGameData(Warleaders::WarleadersConfigLoader::AssetsRoot());
     }();
     if (!prepared) {
         state.SkipWithError("the shipped assets did not load");

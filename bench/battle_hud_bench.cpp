@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/spell_casted_event.h"
 #include "core/pool.h"

@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/pool.h"
 #include "core/state/app_state.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "audio/audio_name.h"
-#include "content/clip_bank.h"
+#include "content/looks/clip_bank.h"
 #include "engine/audio/audio_clip.h"
 
 namespace {

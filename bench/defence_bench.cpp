@@ -30,19 +30,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_registry.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "projectiles/hammer_effect_lvl1.h"
 #include "projectiles/arrow_projectile.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
-#include "units/agent.h"
-#include "units/damageable_unit.h"
-#include "units/skill.h"
+#include "support/unit_rig.h"
 #include "units/unit.h"
 #include "buildings/unit_manager.h"
-#include "units/unit_stats.h"
 
 namespace {
 
@@ -162,15 +158,7 @@ struct Battlefield {
     void Enemy(Engine::Vector3 position) {
         Unit* unit = nullptr;
         Engine::World::Instantiate(Engine::Prefab("Enemy", [&](Engine::GameObject& root) {
-            auto& table = root.AddComponent<UnitStats>();
-            root.AddComponent<Engine::SphereCollider>();
-            unit = &root.AddComponent<Unit>();
-            auto& body = root.AddComponent<DamageableUnit>();
-            body.unitStats = &table;
-            body.unit = unit;
-            unit->stats = &table;
-            unit->agent = &root.AddComponent<Bench::StillAgent>();
-            unit->attackSkill = &root.AddComponent<Bench::IdleSkill>();
+            unit = &Testing::WireUnit(root, {.collider = true}).unit;
         }));
         unit->transform().SetPosition(position);
         unit->Init(enemy, Team::Team2);

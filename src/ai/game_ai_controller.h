@@ -99,7 +99,7 @@ private:
     void InitBotMoneyGain();
     void MakeDecision();
     void TryBuildRandom();
-    void TryBuildStashed();
+    bool TryBuildStashed();
     bool TryUpgrade();
     bool TryPlaceBuilding(Config::BaseBuildingConfig& config, BotBuildPoint* point);
     BotBuildPoint* FirstFreePoint() const;

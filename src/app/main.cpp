@@ -13,12 +13,12 @@
 #include <CLI/CLI.hpp>
 
 #include "analytics/analytics_log.h"
-#include "content/arena_scene.h"
-#include "content/battle_prefabs.h"
+#include "content/harness/arena_scene.h"
+#include "content/harness/render_bench_scene.h"
+#include "content/prefabs/battle_prefabs.h"
+#include "content/scenes/duel_launcher.h"
+#include "content/scenes/scenes.h"
 #include "content/debug_tools.h"
-#include "content/duel_launcher.h"
-#include "content/render_bench_scene.h"
-#include "content/scenes.h"
 #include "content/tower_defense_scene.h"
 #include "data/asset_check.h"
 #include "data/document_check.h"
@@ -61,6 +61,8 @@ struct Options {
     int units = 100;  // per side, in the arena
     std::string start;  // "duel"
     std::string race = "Kingdom";
+    std::string opponentRace;  // empty: the other race
+    int rating = -1;           // below 0: the profile's own
     bool autoplay = false;
     std::string report;
     std::string opponent = "ai";
@@ -201,6 +203,8 @@ int Run(Options options) {
         // The duel as the main menu enters it, with the race already chosen.
         Content::DuelOptions duel;
         duel.race = *Content::DuelLauncher::ParseRace(options.race);
+        if (!options.opponentRace.empty()) duel.opponentRace = Content::DuelLauncher::ParseRace(options.opponentRace);
+        if (options.rating >= 0) duel.rating = options.rating;
         duel.autoplay = options.autoplay;
         duel.reportPath = options.report;
         duel.quitWhenDone = options.autoplay && options.headless;
@@ -311,6 +315,12 @@ int main(int argc, char** argv) {
     app.add_option("--race", options.race, "The user's race of a --start duel")
         ->check(CLI::IsMember({"Kingdom", "Immortals"}))
         ->capture_default_str();
+    app.add_option("--opponent-race", options.opponentRace,
+                   "The opponent's race of a --start duel (default: the other race; the same race for a mirror duel)")
+        ->check(CLI::IsMember({"Kingdom", "Immortals"}));
+    app.add_option("--rating", options.rating,
+                   "Store this duel rating in the profile before a --start duel; the opponent's strength follows it")
+        ->check(CLI::Range(0, 100000));
     app.add_flag("--autoplay", options.autoplay,
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");

@@ -1,6 +1,7 @@
 #include "audio/main_menu_music_player.h"
 
 #include "audio/audio_manager.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
 #include "engine/core/debug.h"
@@ -9,13 +10,10 @@
 namespace Torvane {
 
 void MainMenuMusicPlayer::Awake() {
-    Core::State::AppStateController* controller = Core::State::AppStateController::I();
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
-    if (!manager) {
-        Engine::Debug::LogError("MainMenuMusicPlayer on \"{}\": no AudioManager in the global registry; no menu music",
-                                name());
-        return;
-    }
+    AudioManager* manager = Core::FindManager<AudioManager>(
+        Core::GlobalRegistry(), "MainMenuMusicPlayer on \"{}\": no AudioManager in the global registry; no menu music",
+        name());
+    if (!manager) return;
     audioManager = manager;
     currentTheme = AudioName::MenuTheme1;
     manager->Play(currentTheme);

@@ -19,7 +19,7 @@
 #include "core/events_bus/events/building_destroyed_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -39,12 +39,6 @@ namespace {
 namespace Events = Core::EventsBus::Events;
 
 constexpr float kSinkSeconds = 3.0f;  // how long a destroyed building sinks before it is removed
-
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
 
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
@@ -67,12 +61,9 @@ void Building::Awake() {
 }
 
 void Building::Start() {
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<Torvane::IGoldManager>();
-        buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
-    }
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     Bus().Subscribe<Events::UserGoldChangedEvent>(Engine::Delegate(this, &Building::OnUserGoldChanged));
     subscribedToGold = true;
 }
@@ -139,6 +130,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
 
 void Building::SellBuilding() {
     if (!isStanding) return;
+    removed = true;
     Destroy();
     if (Torvane::IGoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
@@ -164,6 +156,12 @@ void Building::Destroy() {
     } else {
         Engine::World::Destroy(gameObject());
     }
+}
+
+void Building::Remove() {
+    if (!isStanding) return;
+    removed = true;
+    Destroy();
 }
 
 Engine::Routine Building::Sink() {
@@ -287,20 +285,19 @@ void Building::SetHealthBarActive(bool active) {
 // the managers are looked up again when they are missing.
 BuildingsLimitManager* Building::FindLimitManager() {
     if (BuildingsLimitManager* limits = buildingsLimitManager.Get()) return limits;
-    if (Core::ManagerHolder* registry = BattleRegistry()) buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
     return buildingsLimitManager.Get();
 }
 
 AudioManager* Building::FindAudioManager() {
     if (AudioManager* audio = audioManager.Get()) return audio;
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     return audioManager.Get();
 }
 
 Torvane::IGoldManager* Building::FindGoldManager() {
     if (Torvane::IGoldManager* gold = goldManager.Get()) return gold;
-    if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<Torvane::IGoldManager>();
+    goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
     return goldManager.Get();
 }
 

@@ -51,7 +51,7 @@ class Building : public Engine::Behaviour, public Config::IConfigurableBuilding,
 public:
     Engine::Event<> OnReady;      // placed: production starts
     Engine::Event<> OnUpgrade;    // never raised
-    Engine::Event<> OnDestroyed;  // once, when destroyed or sold
+    Engine::Event<> OnDestroyed;  // once, when destroyed, removed or sold
 
     // Editor fields (set by the template).
     Engine::Transform* spawnPoint = nullptr;  // where produced units appear
@@ -90,6 +90,12 @@ public:
     void SellBuilding();
     /// The destruction sequence; later calls do nothing.
     void Destroy();
+    /// The owner takes the building away (the upgrade panel's red cross): the destruction
+    /// sequence without a refund, and, as it did not fall in battle, without what it does
+    /// when destroyed (a barrel does not go off).
+    void Remove();
+    /// Taken away by its owner (removed or sold) rather than destroyed.
+    bool Removed() const { return removed; }
     void Select();
     void Deselect();
     void BlockUpdate(bool status) { updateBlocked = status; }
@@ -129,6 +135,7 @@ protected:
     int lvl = 0;
     bool spawnBlocked = false;
     bool isStanding = true;
+    bool removed = false;
     bool updateBlocked = false;
     bool selected = false;
 

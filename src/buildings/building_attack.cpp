@@ -2,7 +2,7 @@
 
 #include "buildings/attacking_building.h"
 #include "core/i_game_pause_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -11,11 +11,8 @@
 namespace Torvane {
 
 void BuildingAttack::Init() {
-    if (auto* controller = Core::State::AppStateController::I(); controller && controller->CurrentState()) {
-        Core::ManagerHolder& registry = controller->CurrentState()->GetManagerHolder();
-        unitManager = registry.GetManager<UnitManager>();
-        gameController = registry.GetManager<Core::IGamePauseState>();
-    }
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
+    gameController = Core::FindManager<Core::IGamePauseState>(Core::StateRegistry());
     enemyLayer = Engine::LayerMask::GetMask(OwnTeam() == Torvane::Team::Team1 ? "Team2" : "Team1");
     if (!Searching()) updateTargetRoutine = StartCoroutine(UpdateTarget());
     if (Core::IGamePauseState* controller = gameController.Get(); controller && controller->GamePaused()) paused = true;

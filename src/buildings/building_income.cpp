@@ -4,18 +4,14 @@
 #include "buildings/i_gold_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_earn_money_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "engine/core/debug.h"
 
 namespace Torvane {
 
 namespace {
 
-IGoldManager* BattleGoldManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<IGoldManager>();
-}
+IGoldManager* BattleGoldManager() { return Core::FindManager<IGoldManager>(Core::StateRegistry()); }
 
 }  // namespace
 

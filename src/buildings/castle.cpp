@@ -8,7 +8,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_castle_config.h"
 #include "data/game_set.h"
 #include "data/i_game_context.h"
@@ -56,8 +56,7 @@ void Castle::Init(const CastleConfig& config, const Warleaders::WarleaderStats& 
     const int layer = gameObject().layer();
     const bool user = layer == static_cast<int>(Torvane::Team::Team1);
     if (layer == static_cast<int>(Torvane::Team::Team2)) transform().SetEulerAngles({0, 180, 0});
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     team = static_cast<Torvane::Team>(layer);
     warleader = SideWarleader(user);
     enemyLayer = Engine::LayerMask::GetMask(user ? "Team2" : "Team1");
@@ -178,7 +177,7 @@ void Castle::OnProjectileHit(Projectiles::Projectile& projectile) {
 }
 
 Engine::Task Castle::Reload(int milliseconds) {
-    co_await Engine::Tasks::Delay(milliseconds);
+    co_await reloadClock.DelayFor(milliseconds);
     readyToAttack = true;
 }
 

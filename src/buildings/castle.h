@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/i_pauseble.h"
+#include "core/pause_clock.h"
+#include "data/warleader_stats.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/layer_mask.h"
@@ -12,7 +14,6 @@
 #include "engine/core/routine.h"
 #include "engine/core/task.h"
 #include "engine/math/vector3.h"
-#include "data/warleader_stats.h"
 #include "units/i_damageable.h"
 #include "units/target_provider.h"
 
@@ -75,10 +76,16 @@ public:
     /// CastleDestroyedEvent, once.
     void TakeDamage(float damage) override;
 
-    // IPauseble: a paused castle neither searches nor shoots, and its income clock stands
-    // still; a reload in progress still completes.
-    void Pause() override { paused = true; }
-    void UnPause() override { paused = false; }
+    // IPauseble: a paused castle neither searches nor shoots, and its income clock and a
+    // reload in progress stand still.
+    void Pause() override {
+        paused = true;
+        reloadClock.Pause();
+    }
+    void UnPause() override {
+        paused = false;
+        reloadClock.UnPause();
+    }
     /// The stop effect: the castle keeps its target but does not shoot.
     virtual void Freeze() { canAttack = false; }
     virtual void Unfreeze() { canAttack = true; }
@@ -136,6 +143,7 @@ private:
     std::vector<std::pair<Projectiles::Projectile*, Engine::Ref<IDamageable>>> targetsCache;
     bool canAttack = true;
     bool paused = false;
+    Core::PauseClock reloadClock{Core::PauseClock::Kind::RealTime};  // the reload counts running match only
 };
 
 }  // namespace Torvane

@@ -16,6 +16,8 @@ public:
     virtual ~IGoldManager() = default;
     virtual int UserGoldAmount() const = 0;
     virtual void MakeGoldChange(int gold, Torvane::Team team) = 0;
+    /// True when the user holds `gold`; otherwise tells the user and returns false.
+    virtual bool IsEnough(int gold) = 0;
     virtual void InitGoldAnim(int gold, Engine::Transform& at) = 0;
 };
 

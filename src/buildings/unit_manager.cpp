@@ -12,6 +12,8 @@
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/state/app_state_controller.h"
+#include "data/base_unit_config.h"
+#include "data/template_factory.h"
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "units/unit.h"
@@ -132,6 +134,15 @@ void UnitManager::OnUnitSpawned(const UnitSpawnedEvent& spawned) {
     if (!damageable) {
         Engine::Debug::LogError("UnitManager: spawned unit \"{}\" has no DamageBehaviour; it cannot be a target",
                                 spawned.Unit->gameObject().name);
+        return;
+    }
+    // Its death came before its announcement (it had no health at its set-up): listed, it
+    // would stay in the list dead for good.
+    if (!spawned.Unit->Alive()) {
+        const Config::BaseUnitConfig* config = spawned.Unit->Config();
+        Engine::Debug::LogError("UnitManager: unit {} was dead when it was announced (no health at its set-up); it "
+                                "is not listed",
+                                config ? Config::DescribeAsset(*config) : "\"" + spawned.Unit->gameObject().name + "\"");
         return;
     }
     OwnUnits(spawned.Unit->Team()).Add(*damageable);

@@ -6,7 +6,7 @@
 #include "ai/bot_behaviour.h"
 #include "ai/bot_build_point.h"
 #include "ai/bot_controller.h"
-#include "content/battle_sandbox.h"
+#include "content/harness/battle_sandbox.h"
 #include "data/base_building_config.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"

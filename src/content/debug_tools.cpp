@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "content/battle_sandbox.h"
-#include "content/ui_parts.h"
+#include "content/harness/battle_sandbox.h"
+#include "content/prefabs/ui_parts.h"
 #include "data/base_unit_config.h"
 #include "data/camera_mover_settings.h"
 #include "engine/core/game_object.h"

@@ -1,7 +1,7 @@
 #include "content/spell_stroke_parts.h"
 
-#include "content/battle_sandbox.h"
-#include "content/prefab_parts.h"
+#include "content/harness/battle_sandbox.h"
+#include "content/prefabs/prefab_parts.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-#include "content/battle_sandbox.h"
+#include "content/harness/battle_sandbox.h"
 #include "content/tower_defense_controller.h"
 #include "content/tower_defense_scene.h"
 #include "data/base_building_config.h"

@@ -7,7 +7,7 @@
 
 #include "buildings/building_behavior.h"
 #include "buildings/castle.h"
-#include "content/duel_launcher.h"
+#include "content/scenes/duel_launcher.h"
 #include "content/tower_defense_waves.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_placed_event.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "content/battle_hud_prefab.h"
-#include "content/battle_prefabs.h"
-#include "content/battle_ui_prefab.h"
-#include "content/duel_launcher.h"
+#include "content/prefabs/battle_hud_prefab.h"
+#include "content/prefabs/battle_prefabs.h"
+#include "content/prefabs/battle_ui_prefab.h"
+#include "content/scenes/duel_launcher.h"
 #include "content/tower_defense_autoplayer.h"
 #include "content/tower_defense_controller.h"
 #include "content/tower_defense_state.h"

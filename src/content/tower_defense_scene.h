@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/battle_sandbox.h"
+#include "content/harness/battle_sandbox.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 

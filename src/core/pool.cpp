@@ -1,5 +1,8 @@
 #include "core/pool.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
 namespace Torvane::Core {
 
 Pool& Pool::I() {
@@ -40,6 +43,24 @@ Engine::Component* Pool::Queue::Pop() {
     }
     return nullptr;
 }
+
+bool Pool::Queue::Holds(const Engine::Component* c) const {
+    for (std::size_t i = 0; i < size; ++i)
+        if (items[(head + i) % items.size()].Get() == c) return true;
+    return false;
+}
+
+bool Pool::Waiting(std::type_index type, const Engine::Component& component) {
+    const Queue* q = Find(type);
+    return q && q->Holds(&component);
+}
+
+void Pool::Deactivate(Engine::Component& component) {
+    Engine::GameObject& object = component.gameObject();
+    if (object.activeSelf()) object.SetActive(false);
+}
+
+void Pool::NewLife(Engine::Component& component) { Engine::World::Renew(component.gameObject()); }
 
 Pool::Queue* Pool::Find(std::type_index type) {
     for (Queue& q : caches)

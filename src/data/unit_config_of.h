@@ -7,12 +7,16 @@
 #include "data/i_configurable_unit.h"
 #include "data/template_factory.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Config {
 
 /// The unit factory: takes a waiting TUnit from the pool, else instantiates the template
 /// (which must make a TUnit); puts it on the team's layer (11 or 12), activates it and calls
 /// Init(config, team, 1). Answers null, with an error logged, when nothing could be made.
+/// When Init fails (a configuration without a stat the unit needs) the half-made unit
+/// leaves the scene and the error is passed on.
 template <class TUnit>
 TUnit* CreateUnit(const BaseUnitConfig& config, Team team) {
     static_assert(std::is_base_of_v<Engine::Component, TUnit>, "a unit class must be a scene component");
@@ -23,7 +27,13 @@ TUnit* CreateUnit(const BaseUnitConfig& config, Team team) {
     Engine::GameObject& object = unit->gameObject();
     object.SetLayer(static_cast<int>(team));
     object.SetActive(true);
-    unit->Init(config, team, 1);
+    try {
+        unit->Init(config, team, 1);
+    } catch (...) {
+        object.SetActive(false);
+        Engine::World::Destroy(object);
+        throw;
+    }
     return unit;
 }
 

@@ -2,6 +2,8 @@
 
 #include "analytics/analytics_service.h"
 #include "core/events_bus/event_bus_controller.h"
+#include "core/events_bus/events/building_deselected_event.h"
+#include "core/manager_lookup.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
@@ -21,11 +23,8 @@ namespace Torvane {
 
 void BaseGameSceneController::Start() {
     Engine::Input::SetBackButtonLeavesApp(false);
-    if (auto* states = Core::State::AppStateController::I()) {
-        if (states->CurrentState())
-            popupManager = states->CurrentState()->GetManagerHolder().GetManager<UI::PopupManager>();
-        sceneManager = states->GlobalManagerHolder().GetManager<SceneManager>();
-    }
+    popupManager = Core::FindManager<UI::PopupManager>(Core::StateRegistry());
+    sceneManager = Core::FindManager<SceneManager>(Core::GlobalRegistry());
     if (SceneManager* scenes = sceneManager.Get()) {
         scenes->OnSceneLoaded.Subscribe(Engine::Delegate(this, &BaseGameSceneController::OnSceneLoaded));
         scenes->OnSceneStartLoading.Subscribe(Engine::Delegate(this, &BaseGameSceneController::OnSceneStartLoading));
@@ -82,9 +81,19 @@ void BaseGameSceneController::OnSceneStartLoading() {
 
 void BaseGameSceneController::Update() {
     if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
+    // The back key backs out of the open exit popup as its continue button does.
+    if (ExitPopupOpen()) {
+        ContinueGame();
+        return;
+    }
     const Core::GameController* controller = gameController.Get();
     if (controller && controller->GamePaused()) return;
     OnQuitGameButton();
+}
+
+bool BaseGameSceneController::ExitPopupOpen() const {
+    const auto* shown = dynamic_cast<const UI::Popup*>(gameExitPopup.Get());
+    return shown && shown->gameObject().activeInHierarchy();
 }
 
 void BaseGameSceneController::OnQuitGameButton() {
@@ -98,6 +107,9 @@ void BaseGameSceneController::OnQuitGameButton() {
     if (pauseOnGameQuitPopup)
         if (Core::GameController* controller = gameController.Get()) controller->PauseGame();
     if (auto* shown = dynamic_cast<UI::Popup*>(popup)) shown->Show();
+    // The popup is modal: the selected building lets go, so its upgrade panel and corner
+    // panel close rather than stay open under the question.
+    Core::EventsBus::EventBusController::I().Bus().Publish(Core::EventsBus::Events::BuildingDeselectedEvent());
     // Opened again while open (the back key with pausing off): still one exit, one continue.
     const auto quit = Engine::Delegate(this, &BaseGameSceneController::QuitGame);
     const auto resume = Engine::Delegate(this, &BaseGameSceneController::ContinueGame);

@@ -69,13 +69,16 @@ public:
     void NotifyGameSetReady();
     void OnSceneStartLoading();
     void OnSceneLoaded(const std::string& name);
-    /// Opens the exit popup (pausing the match when pauseOnGameQuitPopup), unless blocked.
+    /// Opens the exit popup (pausing the match when pauseOnGameQuitPopup), unless blocked;
+    /// the selected building is let go (BuildingDeselectedEvent).
     void OnQuitGameButton();
     void ContinueGame();
     void QuitGame();
 
-    /// The back key opens the exit popup while the match is not paused.
+    /// The back key closes the open exit popup (the match goes on), and otherwise opens it
+    /// while the match is not paused.
     void Update() override;
+    bool ExitPopupOpen() const;
     void OnDestroy() override;
 
 protected:

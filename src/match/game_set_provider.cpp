@@ -3,7 +3,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/restart_game_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/race_config.h"
 #include "data/race_set.h"
 #include "engine/core/application.h"
@@ -22,8 +22,7 @@ void GameSetProvider::Awake() {
 }
 
 void GameSetProvider::Start() {
-    if (auto* states = Core::State::AppStateController::I())
-        playerGameSetController = states->GlobalManagerHolder().GetManager<PlayerGameSetController>();
+    playerGameSetController = Core::FindManager<PlayerGameSetController>(Core::GlobalRegistry());
 }
 
 void GameSetProvider::OnDestroy() {
@@ -39,8 +38,7 @@ bool GameSetProvider::PrepareGameSet() {
     }
     // The keeper is a launch object; should it have started after this provider, look again.
     if (!playerGameSetController)
-        if (auto* states = Core::State::AppStateController::I())
-            playerGameSetController = states->GlobalManagerHolder().GetManager<PlayerGameSetController>();
+        playerGameSetController = Core::FindManager<PlayerGameSetController>(Core::GlobalRegistry());
     PlayerGameSetController* controller = playerGameSetController.Get();
     std::shared_ptr<PlayerGameSet> playerSet = controller ? controller->PlayerGameSet() : nullptr;
     if (!playerSet) {

@@ -7,7 +7,7 @@
 #include "analytics/game_session_tracker.h"
 #include "buildings/unit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/events/game_end_event.h"
 #include "data/warleader.h"
 #include "engine/core/debug.h"
@@ -41,8 +41,7 @@ std::string RaceName(Race race) {
 }  // namespace
 
 Warleaders::UserProgressController* MainGameController::UserProgress() {
-    auto* states = State::AppStateController::I();
-    return states ? states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
+    return FindManager<Warleaders::UserProgressController>(GlobalRegistry());
 }
 
 void MainGameController::Awake() {
@@ -106,6 +105,8 @@ void MainGameController::StartGame() {
 
 void MainGameController::StopGame() {
     PauseGame();
+    if (stopped) return;
+    stopped = true;
     if (IDuelOpponent* bot = botController.Get()) bot->StopGame();
     if (UserController* user = userController.Get()) user->StopGame();
 }
@@ -146,10 +147,8 @@ void MainGameController::Update() {
 void MainGameController::EndGameOnTimer() {
     gameFinished = true;
     matchEnded = true;
-    const UnitManager* units = nullptr;
-    if (auto* states = State::AppStateController::I(); states && states->CurrentState())
-        units = states->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-    if (!units) Engine::Debug::LogError("MainGameController: no UnitManager; buildings count as 0 on both sides");
+    const UnitManager* units = FindManager<UnitManager>(
+        StateRegistry(), "MainGameController: no UnitManager; buildings count as 0 on both sides");
     const int userBuildings = units ? units->WestBuildingsCount() : 0;
     const int botBuildings = units ? units->EastBuildingsCount() : 0;
     auto raceOf = [](const std::shared_ptr<PlayerGameSet>& set) { return set ? set->Race() : Race::None; };

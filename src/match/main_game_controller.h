@@ -57,6 +57,8 @@ public:
     void AbortGame() override;
     void StartGame() override;
     /// Pauses, then stops both sides.
+    /// Pauses and tells both sides the duel is over; once per duel (a castle's fall reaches
+    /// it from the objective check and again from the end of the match).
     void StopGame() override;
     void PauseGame() override;
     void ContinueGameAfterPause() override;
@@ -81,6 +83,7 @@ private:
     Data::GameSet gameSet;
     bool gameFinished = false;
     bool resultHandled = false;  // the duel's one GameEndEvent has been taken
+    bool stopped = false;        // both sides have been told the duel is over
     int experienceReward = 100;
     bool listeningToPanel = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "data/player_game_set.h"
 #include "progression/race_service.h"
@@ -12,10 +13,7 @@ namespace Torvane {
 
 namespace {
 
-RaceService* FindRaceService() {
-    auto* states = Core::State::AppStateController::I();
-    return states ? states->GlobalManagerHolder().GetManager<RaceService>() : nullptr;
-}
+RaceService* FindRaceService() { return Core::FindManager<RaceService>(Core::GlobalRegistry()); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ bool ArrowsSpell::TryCast(Engine::Vector3 targetPoint, Torvane::Team affectTeam)
 }
 
 Engine::Task ArrowsSpell::DamageLater(Engine::Vector3 point, Torvane::Team team) {
-    co_await Engine::Tasks::Delay(static_cast<int>(damageDelay * 1000.0f));
+    co_await DelayUnpaused(damageDelay);
     if (UnitManager* units = Units()) {
         units->GetUnitsInRadius(point, radius, AskingSide(team), false, hits);
         for (IDamageable* unit : hits) unit->TakeDamage(damage);

@@ -17,7 +17,7 @@ class IDamageable;
 
 namespace Torvane::Spells {
 
-/// A volley: the arrows fall where the spell lands and, after `damageDelay` seconds of real
+/// A volley: the arrows fall where the spell lands and, after `damageDelay` seconds of unpaused real
 /// time, every unit of the affected side within `radius` (ground plane) takes `damage`.
 class ArrowsSpell : public Spell {
 public:

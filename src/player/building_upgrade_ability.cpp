@@ -10,10 +10,9 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
+#include "core/manager_lookup.h"
 #include "core/popup.h"
 #include "core/popup_manager.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/building_upgrade_node.h"
 #include "data/events/game_end_event.h"
@@ -30,19 +29,11 @@ namespace Events = EventsBus::Events;
 
 EventsBus::Interfaces::IEventBus& Bus() { return EventsBus::EventBusController::I().Bus(); }
 
-ManagerHolder* BattleRegistry() {
-    auto* controller = State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
 }  // namespace
 
 void BuildingUpgradeAbility::Start() {
-    if (ManagerHolder* registry = BattleRegistry()) {
-        popupManager = registry->GetManager<UI::PopupManager>();
-        if (!goldManager) goldManager = registry->GetManager<GoldManager>();
-    }
+    popupManager = FindManager<UI::PopupManager>(StateRegistry());
+    if (!goldManager) goldManager = FindManager<GoldManager>(StateRegistry());
     Bus().Subscribe<Events::GameEndEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnGameEnd));
     Bus().Subscribe<Events::BuildingClickedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingSelected));
     Bus().Subscribe<Events::BuildingDeselectedEvent>(
@@ -74,8 +65,7 @@ void BuildingUpgradeAbility::OnBuildingSelected(const Events::BuildingClickedEve
     const Building* building = event.behavior->Building();
     if (!building || building->UpdateBlocked()) return;
     buildingBehaviour = event.behavior;
-    if (ManagerHolder* registry = BattleRegistry(); !popupManager && registry)
-        popupManager = registry->GetManager<UI::PopupManager>();
+    if (!popupManager) popupManager = FindManager<UI::PopupManager>(StateRegistry());
     OpenUpgradePanel(*event.behavior);
 }
 
@@ -105,6 +95,9 @@ void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
         UI::IBuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
         upgrade.UpgradeNode = children[i];
         upgrade.Available = available[i];
+        // Locked for want of the unit (not by the tutorial's block): the panel says what opens it.
+        if (!upgrade.Available && !building.UpdateBlocked() && children[i].Config.Unit)
+            upgrade.MissingUnit = children[i].Config.Unit->UnitType();
         model.Upgrades.push_back(std::move(upgrade));
     }
     panel->Init(model);
@@ -146,8 +139,8 @@ void BuildingUpgradeAbility::OnBuildingUpgraded(const Events::BuildingUpgradedEv
 
 void BuildingUpgradeAbility::OnBuildingRemoveClicked() {
     BuildingBehavior* behavior = buildingBehaviour.Get();
-    // Destroying publishes BuildingDeselectedEvent, which closes the panel.
-    if (Building* building = behavior ? behavior->Building() : nullptr) building->Destroy();
+    // Removing publishes BuildingDeselectedEvent, which closes the panel.
+    if (Building* building = behavior ? behavior->Building() : nullptr) building->Remove();
     CloseUpgradePanel();
     buildingBehaviour.Reset();
 }
@@ -179,16 +172,12 @@ std::vector<bool> BuildingUpgradeAbility::Availability(const Building& building)
 }
 
 std::vector<Warleaders::UserUnitAsset> BuildingUpgradeAbility::UserUnits() const {
-    auto* controller = State::AppStateController::I();
-    const auto* progress =
-        controller ? controller->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
-    if (!progress) {
-        Engine::Debug::LogError(
-            "BuildingUpgradeAbility '{}': no UserProgressController in the global registry; "
-            "upgrades that produce units are offered as locked",
-            name());
-        return {};
-    }
+    const auto* progress = FindManager<Warleaders::UserProgressController>(
+        GlobalRegistry(),
+        "BuildingUpgradeAbility '{}': no UserProgressController in the global registry; upgrades that produce units "
+        "are offered as locked",
+        name());
+    if (!progress) return {};
     return progress->GetUserUnits();
 }
 
@@ -203,7 +192,7 @@ UI::IBuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
 
 GoldManager* BuildingUpgradeAbility::FindGoldManager() {
     if (GoldManager* gold = goldManager.Get()) return gold;
-    if (ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<GoldManager>();
+    goldManager = FindManager<GoldManager>(StateRegistry());
     return goldManager.Get();
 }
 

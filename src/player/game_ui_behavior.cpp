@@ -6,8 +6,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/restart_game_event.h"
+#include "core/manager_lookup.h"
 #include "core/scene_manager.h"
-#include "core/state/app_state_controller.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"
 #include "engine/core/debug.h"
@@ -23,11 +23,6 @@ namespace {
 
 using Core::EventsBus::EventBusController;
 using Core::EventsBus::Events::BuildingChosenEvent;
-
-Core::ManagerHolder* GlobalRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    return controller ? &controller->GlobalManagerHolder() : nullptr;
-}
 
 }  // namespace
 
@@ -50,14 +45,10 @@ void GameUIBehavior::Init(const std::vector<Config::BaseBuildingConfig*>& set) {
     SubscribeToSceneLoading();
     Clear();
 
-    Core::ManagerHolder* global = GlobalRegistry();
-    const auto* progress = global ? global->GetManager<Warleaders::UserProgressController>() : nullptr;
-    if (!progress) {
-        Engine::Debug::LogError("GameUIBehavior '{}': no UserProgressController in the global registry; the "
-                                "build bar stays empty",
-                                name());
-        return;
-    }
+    const auto* progress = Core::FindManager<Warleaders::UserProgressController>(
+        Core::GlobalRegistry(),
+        "GameUIBehavior '{}': no UserProgressController in the global registry; the build bar stays empty", name());
+    if (!progress) return;
     if (buildingBtnTemplate.empty()) {
         Engine::Debug::LogError("GameUIBehavior '{}': buildingBtnTemplate is not set; the build bar stays empty",
                                 name());
@@ -119,14 +110,12 @@ void GameUIBehavior::OnBuildingBtnClick(BuildingButton& button) {
 }
 
 void GameUIBehavior::SubscribeToSceneLoading() {
-    Core::ManagerHolder* global = GlobalRegistry();
-    SceneManager* scenes = global ? global->GetManager<SceneManager>() : nullptr;
-    if (!scenes) {
-        Engine::Debug::LogError("GameUIBehavior '{}': no SceneManager in the global registry; the interface is not "
-                                "hidden when the scene changes",
-                                name());
-        return;
-    }
+    SceneManager* scenes = Core::FindManager<SceneManager>(
+        Core::GlobalRegistry(),
+        "GameUIBehavior '{}': no SceneManager in the global registry; the interface is not hidden when the scene "
+        "changes",
+        name());
+    if (!scenes) return;
     const Engine::Delegate<void()> handler(this, &GameUIBehavior::OnSceneStartLoading);
     if (SceneManager* previous = sceneManager.Get()) previous->OnSceneStartLoading.Unsubscribe(handler);
     sceneManager = scenes;

@@ -9,7 +9,7 @@
 #include "core/events_bus/events/game_continue_event.h"
 #include "core/events_bus/events/game_pause_event.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "data/game_set.h"
 #include "data/i_game_context.h"
@@ -41,9 +41,8 @@ void SetLabelNumber(Engine::Text& label, int value) {
 // The race service holds the user's set in the menus and the battle alike; without one (a
 // battle started without the menus) the game context's set is the user's.
 Race UserRace() {
-    if (auto* controller = Core::State::AppStateController::I())
-        if (auto* races = controller->GlobalManagerHolder().GetManager<IRaceService>())
-            if (auto set = races->GetUserGameSet()) return set->Race();
+    if (auto* races = Core::FindManager<IRaceService>(Core::GlobalRegistry()))
+        if (auto set = races->GetUserGameSet()) return set->Race();
     if (const IGameContext* context = IGameContext::Current())
         if (const auto& set = context->GameSet().userGameSet) return set->Race();
     return Race::None;
@@ -137,12 +136,9 @@ void BuildingButton::SetPayable(bool payable) {
 
 GoldManager* BuildingButton::FindGoldManager() {
     if (GoldManager* gold = goldManager.Get()) return gold;
-    if (auto* controller = Core::State::AppStateController::I(); controller && controller->CurrentState())
-        goldManager = controller->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
-    if (!goldManager.Get())
-        Engine::Debug::LogError("BuildingButton '{}': no GoldManager in the battle's registry; the price is not "
-                                "tinted",
-                                name());
+    goldManager = Core::FindManager<GoldManager>(
+        Core::StateRegistry(), "BuildingButton '{}': no GoldManager in the battle's registry; the price is not tinted",
+        name());
     return goldManager.Get();
 }
 

@@ -35,7 +35,7 @@ public:
     /// Where floating messages are placed: the battle interface's holder. Set by the scene
     /// until the user controller hands over its own.
     Engine::Ref<Engine::RectTransform> gameUIHolder;
-    std::string notEnoghGoldText = "Not enogh gold!";
+    std::string notEnoghGoldText = "Not enough gold!";
 
     int UserGoldAmount() const override { return userGoldAmount; }
     int BotGoldAmount() const { return botGoldAmount; }
@@ -49,7 +49,7 @@ public:
     /// values: nothing. Positive changes also add to the side's total.
     void MakeGoldChange(int gold, Torvane::Team team) override;
     /// The user has at least `gold`; when not, the missing-gold message shows.
-    bool IsEnough(int gold);
+    bool IsEnough(int gold) override;
     void NotEnoughGold();
     /// The floating "+gold" label over a building.
     void InitGoldAnim(int gold, Engine::Transform& at) override;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/building_upgrade_node.h"
+#include "data/unit_type.h"
 #include "engine/core/event.h"
 
 namespace Torvane::UI {
@@ -15,6 +17,7 @@ public:
     struct BuildingUpgradeViewModel {
         Config::BuildingUpgradeNode UpgradeNode;  // a copy of the child
         bool Available = false;
+        std::optional<Data::UnitType> MissingUnit;  // locked because the user does not own this unit
     };
     struct UpgradesViewModel {
         std::vector<BuildingUpgradeViewModel> Upgrades;

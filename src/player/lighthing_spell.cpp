@@ -39,12 +39,12 @@ void LighthingSpell::Update() {
 }
 
 Engine::Task LighthingSpell::ThunderLater() {
-    co_await Engine::Tasks::Delay(static_cast<int>(soundDelay * 1000.0f));
+    co_await DelayUnpaused(soundDelay);
     Play(AudioName::ThunderSound);
 }
 
 Engine::Task LighthingSpell::DamageLater(Engine::Ref<IDamageable> target) {
-    co_await Engine::Tasks::Delay(static_cast<int>(damageDelay * 1000.0f));
+    co_await DelayUnpaused(damageDelay);
     // A target that died meanwhile still gets the call; it decides what a hit on the dead does.
     if (IDamageable* struck = target.Get()) struck->TakeDamage(damage);
     castingOnTarget = false;

@@ -18,7 +18,7 @@ class IDamageable;
 namespace Torvane::Spells {
 
 /// Strikes the computer's unit nearest to the point (at most `radius` away, fliers
-/// included): the bolt follows it, and after `damageDelay` seconds of real time it takes
+/// included): the bolt follows it, and after `damageDelay` seconds of unpaused real time it takes
 /// `damage`. With no unit in range the bolt strikes the ground and hurts nobody.
 class LighthingSpell : public Spell {
 public:
@@ -28,7 +28,7 @@ public:
     std::vector<Engine::ParticleSystem*> effects;
     Engine::GameObject* origin = nullptr;  // the bolt, in this object's tree
     Engine::Vector3 startOffset;
-    float soundDelay = 0.5f;  // seconds of real time before the thunder
+    float soundDelay = 0.5f;  // seconds of unpaused real time before the thunder
 
     bool TryCast(Engine::Vector3 targetPoint, Torvane::Team affectTeam) override;
 

@@ -11,7 +11,7 @@ class Transform;
 
 namespace Torvane {
 
-/// A message that rises from where it is placed and fades out ("Not enogh gold!").
+/// A message that rises from where it is placed and fades out ("Not enough gold!").
 /// Pooled: once faded it goes back to the pool, unless it is a custom one placed by hand.
 class NotEnoghText : public Engine::Behaviour {
 public:

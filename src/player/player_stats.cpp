@@ -17,7 +17,7 @@ void PlayerStats::Init(const Warleaders::WarleaderStats& stats) {
 }
 
 void PlayerStats::Update() {
-    if (mana < static_cast<float>(maxMana)) mana += manaRestore * Engine::Time::deltaTime();
+    if (!paused && mana < static_cast<float>(maxMana)) mana += manaRestore * Engine::Time::deltaTime();
 }
 
 bool PlayerStats::TryConsumeMana(int amount) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/i_pauseble.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/prefab.h"
@@ -17,8 +18,9 @@ struct WarleaderStats;
 
 namespace Torvane {
 
-/// The user's mana: refills over time up to the cap and pays for spells.
-class PlayerStats : public Engine::Behaviour {
+/// The user's mana: refills over time up to the cap and pays for spells. It does not refill
+/// while the match is paused.
+class PlayerStats : public Engine::Behaviour, public Core::IPauseble {
 public:
     Engine::Event<> OnManaFail;    ///< a spell could not be paid for
     Engine::Event<> OnManaSucced;  ///< a spell was paid for
@@ -29,7 +31,7 @@ public:
     /// Where floating messages are placed: the battle interface's holder. Set by the scene
     /// until the user controller hands over its own.
     Engine::Ref<Engine::RectTransform> gameUIHolder;
-    std::string notEnoghManaText = "Not enogh mana!";
+    std::string notEnoghManaText = "Not enough mana!";
 
     /// The whole mana points (fractions cut off).
     int Mana() const { return static_cast<int>(mana); }
@@ -44,10 +46,17 @@ public:
     /// Raises OnManaFail and shows the missing-mana message.
     void NotEnoughMana();
 
-    /// Refills while below the cap. The last step may pass it slightly.
+    /// Refills while below the cap and the match runs. The last step may pass it slightly.
     void Update() override;
 
+    void Pause() override { paused = true; }
+    void UnPause() override { paused = false; }
+    bool Paused() const { return paused; }
+
     static constexpr float kNotEnoughManaTime = 1.0f;  // seconds before the message fades
+
+private:
+    bool paused = false;
 };
 
 }  // namespace Torvane

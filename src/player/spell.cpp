@@ -4,8 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "buildings/unit_manager.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_game_config.h"
 #include "data/i_game_context.h"
 #include "data/spell_config_data.h"
@@ -25,8 +24,7 @@ std::string_view TypeName(Data::SpellType type) {
 }  // namespace
 
 void Spell::Awake() {
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
     const IGameContext* context = IGameContext::Current();
     const Data::BaseGameConfig* config = context ? context->CurrentGameConfig() : nullptr;
@@ -63,8 +61,22 @@ void Spell::StartCooldown() {
 }
 
 Engine::Routine Spell::CooldownRoutine() {
-    co_await Engine::WaitForSeconds(cooldown);
+    co_await gameClock.WaitFor(cooldown);
     ready = true;
+}
+
+void Spell::Pause() {
+    gameClock.Pause();
+    realClock.Pause();
+}
+
+void Spell::UnPause() {
+    gameClock.UnPause();
+    realClock.UnPause();
+}
+
+Engine::Task Spell::DelayUnpaused(float seconds) const {
+    co_await realClock.DelayFor(static_cast<int>(seconds * 1000.0f));
 }
 
 void Spell::Play(AudioName sound) {
@@ -83,10 +95,8 @@ void Spell::Replay(const std::vector<Engine::ParticleSystem*>& effects) {
 
 UnitManager* Spell::Units() {
     if (UnitManager* manager = unitManager.Get()) return manager;
-    auto* controller = Core::State::AppStateController::I();
-    if (controller && controller->CurrentState())
-        unitManager = controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-    if (!unitManager) Engine::Debug::LogError("Spell '{}': the match has no UnitManager", gameObject().name);
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry(), "Spell '{}': the match has no UnitManager",
+                                                 gameObject().name);
     return unitManager.Get();
 }
 

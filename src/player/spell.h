@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "audio/audio_name.h"
+#include "core/i_pauseble.h"
+#include "core/pause_clock.h"
 #include "data/spell_type.h"
+#include "data/team.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/task.h"
 #include "engine/math/vector3.h"
-#include "data/team.h"
 
 namespace Torvane::Engine {
 class ParticleSystem;
@@ -36,8 +39,9 @@ namespace Torvane::Spells {
 
 /// One of the user's spells, a scene component under the battle's SpellsHolder. Its numbers
 /// come from the current game configuration when it is created; the visual parts are set by
-/// its template. A successful cast starts the cooldown (game time).
-class Spell : public Engine::Behaviour {
+/// its template. A successful cast starts the cooldown (game time). While the match is
+/// paused neither the cooldown nor a cast's delayed damage moves on.
+class Spell : public Engine::Behaviour, public Core::IPauseble {
 public:
     int manaCost = 0;
     float cooldown = 0.0f;     // seconds of game time
@@ -53,6 +57,7 @@ public:
     int ManaCost() const { return manaCost; }
     Data::SpellType SpellType() const { return spellType; }
     bool Ready() const { return ready; }
+    bool Paused() const { return gameClock.Paused(); }
 
     /// False when the spell is not ready or finds nothing to act on; true when cast.
     virtual bool TryCast(Engine::Vector3 targetPoint, Torvane::Team affectTeam) = 0;
@@ -66,6 +71,9 @@ public:
     /// that has this spell's type.
     void Awake() override;
 
+    void Pause() override;
+    void UnPause() override;
+
 protected:
     explicit Spell(Data::SpellType ownType) : spellType(ownType), ownType(ownType) {}
 
@@ -77,8 +85,13 @@ protected:
     /// The side whose registry queries answer `affected` (the registry answers enemies).
     static Torvane::Team AskingSide(Torvane::Team affected);
 
+    /// Waits `seconds` of unpaused real time: the delay of a cast's damage or sound.
+    Engine::Task DelayUnpaused(float seconds) const;
+
     bool ready = true;
     Engine::Ref<AudioManager> audioManager;
+    Core::PauseClock gameClock{Core::PauseClock::Kind::Scaled};     // the cooldown
+    Core::PauseClock realClock{Core::PauseClock::Kind::RealTime};  // the casts' delays
 
 private:
     Engine::Routine CooldownRoutine();

@@ -10,8 +10,7 @@
 #include "core/events_bus/events/game_pause_event.h"
 #include "core/events_bus/events/unit_clicked_event.h"
 #include "core/events_bus/events/unit_died_event.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_castle_config.h"
 #include "data/base_unit_config.h"
 #include "data/game_set.h"
@@ -48,12 +47,6 @@ namespace Events = Core::EventsBus::Events;
 
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
 const Warleaders::Warleader* UserWarleader() {
     const IGameContext* context = IGameContext::Current();
     if (!context) return nullptr;
@@ -79,16 +72,11 @@ void UserController::Awake() {
 }
 
 void UserController::Start() {
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<GoldManager>();
-        cameraMover = registry->GetManager<CameraMover>();
-    }
-    if (GoldManager* gold = goldManager.Get()) {
-        if (gameUIHolder) gold->gameUIHolder = gameUIHolder;
-    } else {
-        Engine::Debug::LogError("UserController '{}': no GoldManager in the battle's registry; no bounty is paid",
-                                name());
-    }
+    goldManager = Core::FindManager<GoldManager>(
+        Core::StateRegistry(), "UserController '{}': no GoldManager in the battle's registry; no bounty is paid",
+        name());
+    cameraMover = Core::FindManager<CameraMover>(Core::StateRegistry());
+    if (GoldManager* gold = goldManager.Get(); gold && gameUIHolder) gold->gameUIHolder = gameUIHolder;
     Bus().Subscribe<UnitDiedEvent>(Engine::Delegate(this, &UserController::OnUnitDie));
     subscribedToDeaths = true;
 }

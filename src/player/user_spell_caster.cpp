@@ -6,10 +6,9 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_placed_event.h"
+#include "core/manager_lookup.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/pool.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
 #include "engine/render/camera.h"
 #include "engine/core/debug.h"
 #include "engine/ui/event_system.h"
@@ -48,11 +47,7 @@ void UserSpellCaster::Awake() {
 }
 
 void UserSpellCaster::Start() {
-    if (!cameraMover) {
-        auto* controller = State::AppStateController::I();
-        if (controller && controller->CurrentState())
-            cameraMover = controller->CurrentState()->GetManagerHolder().GetManager<CameraMover>();
-    }
+    if (!cameraMover) cameraMover = FindManager<CameraMover>(StateRegistry());
     if (UI::ISpellsPanel* panel = spellsPanel.Get()) {
         panel->OnSpellClicked().Subscribe(Engine::Delegate(this, &UserSpellCaster::OnSpellChosen));
         subscribedToPanel = true;
@@ -93,6 +88,7 @@ void UserSpellCaster::OnSpellChosen(const SpellAsset& asset) {
     const SpellsCaster* caster = spellsCaster.Get();
     if (!caster || !caster->SpellOf(asset)) return;
     currentSpell = asset;
+    manaMessageShown = false;
     if (CameraMover* mover = cameraMover.Get()) mover->Lock();
 }
 
@@ -116,7 +112,9 @@ void UserSpellCaster::Aim(PlayerStats& stats, bool released) {
     if (stats.Mana() < spell->ManaCost()) {
         if (released) return;
         HidePointer();
-        ShowMessage(kNotEnoughManaText);
+        // Once per attempt: a finger held down would otherwise stack a message every frame.
+        if (!manaMessageShown) ShowMessage(kNotEnoughManaText);
+        manaMessageShown = true;
         return;
     }
     const Engine::Camera* camera = Engine::Camera::main();
@@ -132,8 +130,11 @@ void UserSpellCaster::Aim(PlayerStats& stats, bool released) {
     if (PointerOverUI()) return;
     const int cost = spell->ManaCost();
     const Torvane::Data::SpellType type = currentSpell->SpellType;
+    const bool ready = spell->Ready();
     if (caster->TryCastSpell(hit.point, *currentSpell))
         stats.TryConsumeMana(cost);
+    else if (!ready)
+        ShowMessage(kSpellNotReadyText);
     else if (type == Torvane::Data::SpellType::Ice)
         ShowMessage(kColdBoltMissText);
 }
@@ -148,16 +149,21 @@ bool UserSpellCaster::CastAt(const SpellAsset& asset, Engine::Vector3 point) {
         ShowMessage(kNotEnoughManaText);
         return false;
     }
+    const bool ready = spell->Ready();
     if (caster->TryCastSpell(point, asset)) {
         stats->TryConsumeMana(cost);
         return true;
     }
-    if (asset.SpellType == Torvane::Data::SpellType::Ice) ShowMessage(kColdBoltMissText);
+    if (!ready)
+        ShowMessage(kSpellNotReadyText);
+    else if (asset.SpellType == Torvane::Data::SpellType::Ice)
+        ShowMessage(kColdBoltMissText);
     return false;
 }
 
 void UserSpellCaster::EndCast() {
     currentSpell.reset();
+    manaMessageShown = false;
     HidePointer();
     if (CameraMover* mover = cameraMover.Get()) mover->Unlock();
 }

@@ -50,8 +50,9 @@ public:
     Engine::Ref<CameraMover> cameraMover;            // the battle's when unset
 
     static constexpr float kMessageTime = 2.0f;  // seconds before a message fades
-    static constexpr std::string_view kNotEnoughManaText = "Not enough mana";
-    static constexpr std::string_view kColdBoltMissText = "Cast this spell over enemy building!";
+    static constexpr std::string_view kNotEnoughManaText = "Not enough mana!";
+    static constexpr std::string_view kSpellNotReadyText = "The spell is not ready yet";
+    static constexpr std::string_view kColdBoltMissText = "Cast this spell over an enemy building!";
 
     void Unlock() override { locked = false; }
     void Lock() override { locked = true; }
@@ -60,8 +61,9 @@ public:
     /// camera stops following the finger.
     void OnSpellChosen(const SpellAsset& asset);
     /// Casts `asset`'s spell at `point` without aiming, as the release of an aimed spell
-    /// would: short mana shows the mana message and casts nothing, a cast charges the mana, a
-    /// cold bolt without a building shows its message. False when locked or nothing was cast.
+    /// would: short mana shows the mana message and casts nothing, a cast charges the mana,
+    /// a spell cooling down or a cold bolt without a building shows its message. False when
+    /// locked or nothing was cast.
     bool CastAt(const SpellAsset& asset, Engine::Vector3 point);
 
     bool Locked() const { return locked; }
@@ -101,6 +103,7 @@ private:
     bool buildingSelected = false;  // not read
     bool locked = true;
     bool subscribedToPanel = false;
+    bool manaMessageShown = false;  // this attempt has said the mana is short
 };
 
 }  // namespace Torvane::Core

@@ -23,6 +23,9 @@ void Barrel::SubscribeToBuilding() {
 void Barrel::HandleDestroyed() {
     if (fired) return;
     fired = true;
+    // Taken away by its owner, not destroyed: placing and removing must not be a way to
+    // set a barrel off (a gold barrel pays more than it costs).
+    if (building && building->Removed()) return;
     OnBuildingDestroyed();
 }
 

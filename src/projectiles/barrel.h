@@ -10,7 +10,8 @@ class Building;
 
 namespace Torvane::Buildings {
 
-/// A small building that does something once, when it is destroyed. The barrel component
+/// A small building that does something once, when it is destroyed (not when its owner
+/// takes it away: a removed or sold barrel does nothing). The barrel component
 /// sits on the building's own object and listens for its OnDestroyed (the subscription dies
 /// with the barrel).
 class Barrel : public Engine::Behaviour {

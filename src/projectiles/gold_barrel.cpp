@@ -2,26 +2,16 @@
 
 #include "buildings/building.h"
 #include "buildings/i_gold_manager.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 
 namespace Torvane::Buildings {
 
-namespace {
-
-Torvane::IGoldManager* FindGoldManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<Torvane::IGoldManager>();
-}
-
-}  // namespace
-
 void GoldBarrel::Awake() { SubscribeToBuilding(); }
 
-void GoldBarrel::Start() { goldManager = FindGoldManager(); }
+void GoldBarrel::Start() { goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry()); }
 
 void GoldBarrel::OnBuildingDestroyed() {
     SpawnDestroyEffect();
@@ -30,7 +20,7 @@ void GoldBarrel::OnBuildingDestroyed() {
         Engine::Debug::LogError("GoldBarrel '{}': the building has no configuration; nothing paid", gameObject().name);
         return;
     }
-    if (!goldManager) goldManager = FindGoldManager();
+    if (!goldManager) goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
     Torvane::IGoldManager* gold = goldManager.Get();
     if (!gold) {
         Engine::Debug::LogError("GoldBarrel '{}': the match has no GoldManager; nothing paid", gameObject().name);

@@ -6,7 +6,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/i_game_pause_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -20,12 +20,6 @@ namespace Torvane::Affectors {
 
 namespace {
 
-UnitManager* FindUnitManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-}
-
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
 }  // namespace
@@ -36,7 +30,7 @@ void RadiusAffector::OnDestroy() { Unsubscribe(); }
 
 std::vector<IDamageable*> RadiusAffector::Affect() {
     std::vector<IDamageable*> affected;
-    UnitManager* manager = FindUnitManager();
+    UnitManager* manager = Core::FindManager<UnitManager>(Core::StateRegistry());
     if (!manager) {
         Engine::Debug::LogError("RadiusAffector '{}': the match has no UnitManager", gameObject().name);
         return affected;

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "audio/audio_manager.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -240,8 +240,7 @@ void AwardsPanel::SetAwardIcon(const std::string& spriteName, float scale) {
 }
 
 void AwardsPanel::PlayRewardSound() {
-    Core::State::AppStateController* controller = Core::State::AppStateController::I();
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
+    AudioManager* manager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     if (!manager) {
         ReportMissing("AudioManager in the global registry");
         return;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/popup.h"
+#include "data/building_upgrade_node.h"
+#include "data/unit_type.h"
+#include "data/waves_level_config_data.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "player/i_building_upgrade_panel.h"
@@ -10,6 +15,7 @@
 namespace Torvane::Engine {
 class Button;
 class HorizontalLayoutGroup;
+class Text;
 }  // namespace Torvane::Engine
 
 namespace Torvane::UI {
@@ -19,7 +25,7 @@ class BuildingUpgradeButton;
 /// The panel over a selected building: one slot per child of its current level (greyed with
 /// a lock when the user does not own the child's unit, red when the user cannot pay) and the
 /// remove button. Slots beyond the children are hidden; children beyond the slots are not
-/// shown.
+/// shown. A line says what opens the locked slots: the campaign level that gives their unit.
 class BuildingUpgradePanel : public Popup, public IBuildingUpgradePanel {
 public:
     Engine::Event<int> OnBuildingUpgradeClicked;  // the child's index
@@ -31,6 +37,7 @@ public:
     Engine::Ref<Engine::Button> destroyBuildingButton;
     Engine::Ref<Engine::HorizontalLayoutGroup> layoutGroup;
     int paddingLeftWhenOne = 0;
+    Engine::Ref<Engine::Text> lockHintText;  // what opens the locked slots; may be absent
 
     const UpgradesViewModel& UpgradeViewModel() const { return upgradeViewModel; }
 
@@ -45,6 +52,11 @@ public:
     void UpdateBuildAvailability(int userMoney) override;
     /// Closes the popup, then both click events lose all their handlers.
     void Close() override;
+
+    /// What opens the model's locked slots, from the campaign levels that give their units:
+    /// "Locked: win campaign level 3 to unlock". Empty when nothing is locked for want of a
+    /// unit.
+    static std::string LockHint(const UpgradesViewModel& model, const std::vector<Data::WavesLevelConfigData>& levels);
 
 private:
     void OnUpgradeButtonClicked(BuildingUpgradeButton& button);

@@ -13,14 +13,16 @@ class Text;
 namespace Torvane::Core::EventsBus::Events {
 class BuildingClickedEvent;
 class BuildingDeselectedEvent;
+class BuildingUpgradedEvent;
 }  // namespace Torvane::Core::EventsBus::Events
 
 namespace Torvane {
 
 class BuildingBehavior;
 
-/// The corner panel of the selected building: its name, icon, level and price, with a
-/// button that moves it to its second branch. Shown while a building is selected.
+/// The corner panel of the selected building: its name, icon and level, with a button that
+/// buys its second branch (shown only when the level has one) and reads that branch's price.
+/// Shown while a building is selected.
 class DownRightCornerManager : public Engine::Behaviour {
 public:
     // Editor fields.
@@ -35,9 +37,12 @@ public:
 
     /// Shows the selected building's numbers.
     void Refresh();
-    /// With at least two branches at the current level, takes the second one (no gold is
-    /// charged) and refreshes; otherwise nothing.
+    /// With at least two branches at the current level, buys the second one when it is
+    /// available (as the upgrade panel does: its Cost is charged, and the gold manager says
+    /// when it is short) and refreshes; otherwise nothing.
     void OnUpgrade();
+
+    static constexpr const char* kLockedText = "Locked";
 
     void Start() override;
     void OnDestroy() override;
@@ -45,6 +50,7 @@ public:
 private:
     void OnBuildingClicked(const Core::EventsBus::Events::BuildingClickedEvent& event);
     void OnBuildingDeselected(const Core::EventsBus::Events::BuildingDeselectedEvent& event);
+    void OnBuildingUpgraded(const Core::EventsBus::Events::BuildingUpgradedEvent& event);
 
     Engine::Ref<BuildingBehavior> buildingBehaviour;
     Engine::Ref<Engine::Canvas> canvas;

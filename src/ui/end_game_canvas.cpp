@@ -1,9 +1,14 @@
 #include "ui/end_game_canvas.h"
 
-#include "engine/ui/canvas.h"
+#include <string>
+
+#include <fmt/format.h>
+
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "ui/agree_field.h"
 
 namespace Torvane {
@@ -23,6 +28,14 @@ void EndGameCanvas::SetMapView() {
 void EndGameCanvas::SetPVPView(bool hideRank) {
     if (AgreeField* field = agreeField.Get()) field->SetPVPView();
     ShowRating(!hideRank);
+}
+
+void EndGameCanvas::SetReason(std::string_view reason) {
+    if (Engine::Text* label = reasonText.Get()) label->SetText(std::string(reason));
+}
+
+void EndGameCanvas::SetRating(int rating, int change) {
+    if (Engine::Text* label = ratingText.Get()) label->SetText(fmt::format("Rating {} ({:+d})", rating, change));
 }
 
 void EndGameCanvas::ShowRating(bool shown) {

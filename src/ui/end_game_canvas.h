@@ -6,6 +6,7 @@
 
 namespace Torvane::Engine {
 class Canvas;
+class Text;
 class Transform;
 }  // namespace Torvane::Engine
 
@@ -21,6 +22,8 @@ public:
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<AgreeField> agreeField;
     Engine::Ref<Engine::Transform> raitingField;
+    Engine::Ref<Engine::Text> reasonText;  // why the match ended
+    Engine::Ref<Engine::Text> ratingText;  // in the rating field
 
     /// Enables or disables the canvas.
     void SetActive(bool active) override;
@@ -28,6 +31,9 @@ public:
     void SetMapView() override;
     /// The duel form; the rating shows unless `hideRank`.
     void SetPVPView(bool hideRank) override;
+    void SetReason(std::string_view reason) override;
+    /// "Rating 125 (+25)".
+    void SetRating(int rating, int change) override;
 
 private:
     void ShowRating(bool shown);

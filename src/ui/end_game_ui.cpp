@@ -6,6 +6,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_end_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
 #include "core/state/main_menu_state.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "match/game_context.h"
 #include "player/game_ui_behavior.h"
+#include "progression/player_rank_service.h"
 
 namespace Torvane::Core {
 
@@ -43,9 +45,13 @@ void EndGameUI::Start() {
     auto& bus = EventBusController::I().Bus();
     bus.Subscribe<GameEndEvent>(Engine::Delegate(this, &EndGameUI::OnGameEnd));
     bus.Subscribe<RaceChosenEvent>(Engine::Delegate(this, &EndGameUI::OnRaceChosen));
-    if (auto* states = State::AppStateController::I())
-        audioManager = states->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = FindManager<AudioManager>(GlobalRegistry());
+    if (CurrentMode() == Mode::Duel) ratingBefore = Services::PlayerRankService().GetPlayerScore();
     Hide();
+}
+
+void EndGameUI::OnEnable() {
+    if (ended) ShowRating();
 }
 
 void EndGameUI::OnDestroy() {
@@ -58,6 +64,8 @@ void EndGameUI::OnRaceChosen(const RaceChosenEvent& raceChosenEvent) { playerRac
 
 void EndGameUI::OnGameEnd(const GameEndEvent& gameEndEvent) {
     gameEndByTheTimer = gameEndEvent.timerEnd;
+    ended = true;
+    won = gameEndEvent.clientWon;
     Show();
     if (GameUI::GameUIBehavior* ui = gameUIBehaviour.Get()) ui->Hide();
     AudioManager* audio = audioManager.Get();
@@ -69,6 +77,25 @@ void EndGameUI::OnGameEnd(const GameEndEvent& gameEndEvent) {
         if (audio) audio->Play(AudioName::Loose);
         InitLoss();
     }
+    IEndGameCanvas* shown = won ? winCanvas.Get() : lossCanvas.Get();
+    if (shown) shown->SetReason(Reason(CurrentMode(), won, gameEndByTheTimer));
+    ShowRating();
+}
+
+std::string_view EndGameUI::Reason(Mode mode, bool won, bool byTheClock) {
+    if (mode == Mode::Waves) return won ? kWavesWonText : kOwnCastleFellText;
+    if (byTheClock) return won ? kClockWinText : kClockLossText;
+    return won ? kEnemyCastleFellText : kOwnCastleFellText;
+}
+
+// Read when shown rather than taken from the event: the duel changes the stored rating as
+// it takes the same result.
+void EndGameUI::ShowRating() {
+    if (CurrentMode() != Mode::Duel) return;
+    IEndGameCanvas* shown = won ? winCanvas.Get() : lossCanvas.Get();
+    if (!shown) return;
+    const int rating = Services::PlayerRankService().GetPlayerScore();
+    shown->SetRating(rating, rating - ratingBefore);
 }
 
 void EndGameUI::InitWin() { InitView(winCanvas.Get(), lossCanvas.Get(), timerEndWinLabel, "winCanvas", "lossCanvas"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/ui_layout.h"
 #include "engine/core/ref.h"
 
@@ -31,6 +33,13 @@ public:
     virtual void SetMapView() = 0;
     /// The duel form; the rating shows unless `hideRank`.
     virtual void SetPVPView(bool hideRank) = 0;
+    /// Why the match ended, in a line under the title.
+    virtual void SetReason(std::string_view reason) { (void)reason; }
+    /// The rating after the match and what the match changed of it.
+    virtual void SetRating(int rating, int change) {
+        (void)rating;
+        (void)change;
+    }
 };
 
 }  // namespace Torvane
@@ -38,7 +47,8 @@ public:
 namespace Torvane::Core {
 
 /// The end-of-match screen: on GameEndEvent it plays the win or loss jingle and shows the
-/// win or loss canvas in the current mode's form; its buttons change the application state.
+/// win or loss canvas in the current mode's form, saying why the match ended and, in a duel,
+/// the rating it left; its buttons change the application state.
 class EndGameUI : public UILayout {
 public:
     // Editor fields.
@@ -63,20 +73,33 @@ public:
     /// The same wave level again; nothing (with an error) when no wave level is current.
     void ReplayWave();
 
-    /// Listens for the end of the match and the race choice, takes the audio manager and
-    /// hides itself.
+    /// Listens for the end of the match and the race choice, takes the audio manager and the
+    /// rating the match starts from, and hides itself.
     void Start() override;
+    /// Shown again after the award panel: the rating as the match's result left it.
+    void OnEnable() override;
     void OnDestroy() override;
+
+    static constexpr std::string_view kEnemyCastleFellText = "The enemy castle has fallen";
+    static constexpr std::string_view kOwnCastleFellText = "Your castle has fallen";
+    static constexpr std::string_view kClockWinText = "Time is up: you have more buildings standing";
+    static constexpr std::string_view kClockLossText = "Time is up: the enemy has as many buildings or more";
+    static constexpr std::string_view kWavesWonText = "Every wave is beaten";
 
 private:
     enum class Mode { Duel, Waves, Tutorial, Other };
     static Mode CurrentMode();
     void InitView(IEndGameCanvas* shown, IEndGameCanvas* hidden, const Engine::Ref<Engine::Image>& timerMark,
                   const char* shownField, const char* hiddenField);
+    static std::string_view Reason(Mode mode, bool won, bool byTheClock);
+    void ShowRating();
 
     const RaceConfig* playerRace = nullptr;  // an asset: lives for the whole run
     Engine::Ref<AudioManager> audioManager;
     bool gameEndByTheTimer = false;
+    bool ended = false;
+    bool won = false;
+    int ratingBefore = 0;
 };
 
 }  // namespace Torvane::Core

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/spell_asset.h"
 #include "engine/ui/button.h"
 #include "engine/core/game_object.h"
@@ -29,9 +28,7 @@ Spells::Spell* SpellButton::Spell() {
     if (!spellAsset) return nullptr;
     if (Spells::Spell* found = spell.Get()) return found;
     // The holder collects the battle's spells when created; ask until it is there.
-    auto* states = Core::State::AppStateController::I();
-    if (!states || !states->CurrentState()) return nullptr;
-    if (const SpellsHolder* holder = states->CurrentState()->GetManagerHolder().GetManager<SpellsHolder>())
+    if (const SpellsHolder* holder = Core::FindManager<SpellsHolder>(Core::StateRegistry()))
         spell = holder->GetSpell(spellAsset->SpellType);
     return spell.Get();
 }
@@ -57,6 +54,8 @@ void SpellButton::OnSpellCasted() {
 void SpellButton::Update() {
     if (!coolingDown) return;
     const Spells::Spell* cast = Spell();
+    // The ring follows the spell's own cooldown, which stands still while the match is paused.
+    if (cast && cast->Paused()) return;
     const float cooldown = cast ? cast->Cooldown() : 0.0f;
     elapsed += Engine::Time::deltaTime();
     const bool done = cooldown <= 0.0f || elapsed >= cooldown;

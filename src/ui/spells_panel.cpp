@@ -46,8 +46,8 @@ void SpellsPanel::Update() {
         if (!button || !button->SpellAsset()) break;
         const Spells::Spell* spell = button->Spell();
         if (!spell) break;
-        // Strictly below: with exactly the cost in mana the button still reads as short.
-        const Engine::Color tint = spell->ManaCost() < mana ? Engine::Color::white() : kNotEnoughManaColor;
+        // Exactly the cost in whole mana pays for the spell, so the button reads available.
+        const Engine::Color tint = spell->ManaCost() <= mana ? Engine::Color::white() : kNotEnoughManaColor;
         if (Engine::Image* icon = button->spellIcon.Get()) icon->color = tint;
     }
 }

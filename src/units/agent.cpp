@@ -38,6 +38,10 @@ Engine::Routine Agent::RotateTowardsRoutine(Engine::Ref<Engine::Transform> targe
     while (t < 1.0f && unit && unit->Alive()) {
         Engine::Transform* target = targetTransform.Get();
         if (!target) co_return;
+        if (unit->Paused()) {
+            co_await Engine::NextFrame();
+            continue;
+        }
         Engine::Vector3 direction = target->position() - transform().position();
         direction.y = 0.0f;
         if (direction.sqrMagnitude() > 1e-12f) {

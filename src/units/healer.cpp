@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
 #include "engine/core/debug.h"
@@ -37,8 +37,7 @@ Torvane::Team OtherSide(Torvane::Team side) {
 }  // namespace
 
 void Healer::Start(Unit& owner, bool startDelay) {
-    if (auto* app = Core::State::AppStateController::I(); app && app->CurrentState())
-        unitManager = app->CurrentState()->GetManagerHolder().GetManager<IUnitRegistry>();
+    unitManager = Core::FindManager<IUnitRegistry>(Core::StateRegistry());
     if (startDelay) StartHealDelay(owner);
 }
 
@@ -54,15 +53,15 @@ void Healer::Init(Unit& owner, Skills::HealSkill* healSkill) {
     StartHealDelay(owner);
 }
 
-void Healer::StartHealDelay(Unit& owner) { owner.StartCoroutine(HealDelay()); }
+void Healer::StartHealDelay(Unit& owner) { owner.StartCoroutine(HealDelay(owner)); }
 
-Engine::Routine Healer::HealDelay() {
-    co_await Engine::WaitForSeconds(healSkillDelay);
+Engine::Routine Healer::HealDelay(const Unit& owner) {
+    co_await owner.GameClock().WaitFor(healSkillDelay);
     healSkillReady = true;
 }
 
 void Healer::Update(Unit& owner, Skills::HealSkill* healSkill) {
-    if (!healSkillReady || !owner.Alive() || !healSkill) return;
+    if (!healSkillReady || !owner.Alive() || !healSkill || owner.Paused()) return;
     if (healSkillNewTryTimer > 0) {
         healSkillNewTryTimer -= Engine::Time::deltaTime();
         return;

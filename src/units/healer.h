@@ -17,7 +17,8 @@ class IUnitRegistry;
 
 /// What the three healer kinds share: every HealSkillDelay + 1 seconds (after the first
 /// delay) they heal all friends within HealSkillRadius, themselves included, whether or not
-/// anyone is hurt. Its timers do not look at the match pause. Held by value in each healer.
+/// anyone is hurt. Its timers stand still while the healer is paused. Held by value in each
+/// healer.
 class Healer {
 public:
     float healSkillTryDelay = 1.0f;  // seconds between the readiness and the heal
@@ -38,7 +39,7 @@ public:
 
 private:
     void StartHealDelay(Unit& owner);
-    Engine::Routine HealDelay();
+    Engine::Routine HealDelay(const Unit& owner);
 
     float healSkillDelay = 0.0f;
     bool healSkillReady = false;

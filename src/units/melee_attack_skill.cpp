@@ -19,10 +19,11 @@ void MeleeAttackSkill::Init(Unit& owner) {
 void MeleeAttackSkill::Execute() {
     IDamageable* victim = target.Get();
     if (!victim || !unit) return;
-    // Read before the hit: the blow may kill and recycle the target.
+    // Read before the hit: the blow may kill and recycle the target. A corpse gives nothing.
     const TargetType hitType = victim->Type();
+    const bool feeds = victim->Alive();
     victim->TakeDamage(damage.Value);
-    ApplyVampirism(*unit, hitType, damage.Value, vampirism, vampirismEffectConfig);
+    if (feeds) ApplyVampirism(*unit, hitType, damage.Value, vampirism, vampirismEffectConfig);
 }
 
 }  // namespace Torvane::Skills

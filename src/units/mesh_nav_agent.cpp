@@ -3,10 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/navigation_world.h"
-#include "engine/core/time.h"
+#include "units/unit.h"
+#include "units/unit_stats.h"
 
 namespace Torvane {
 
@@ -34,9 +36,16 @@ void MeshNavAgent::Init(Unit& owner) {
     agent->avoidancePriority = 99;
     Engine::NavigationWorld::Instance().SetAvoidancePredictionTime(0.5f);
     agent->speed = speed.Value;
+    if (!listening) owner.Stats().OnStatChanged.Subscribe(Engine::Delegate(this, &MeshNavAgent::OnStatChanged));
+    listening = true;
+}
+
+void MeshNavAgent::OnStatChanged(const Stat& stat) {
+    if (stat.Type == Data::StatType::Speed && agent) agent->speed = stat.Value;
 }
 
 void MeshNavAgent::Update() {
+    if (unit && unit->Paused()) return;
     limitTimer -= Engine::Time::deltaTime();
     if (limitTimer <= 0.0f && !canUpdateRoute) canUpdateRoute = true;
 }

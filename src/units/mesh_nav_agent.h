@@ -16,7 +16,8 @@ class MeshNavAgent : public Agent {
 public:
     float Speed() const override;
     bool IsStopped() const override;
-    /// Sets the agent and obstacle up; the speed is taken once (later changes are not applied).
+    /// Sets the agent and obstacle up; the agent follows the unit's Speed stat from now on
+    /// (slowing areas, speed modifiers).
     void Init(Unit& owner) override;
     /// Ignored within a second of the last accepted call, and while the agent is off the mesh.
     void MoveTo(Engine::Vector3 position) override;
@@ -30,10 +31,13 @@ public:
     float updateLimit = 1.0f;  // seconds between two route requests
 
 private:
+    void OnStatChanged(const Stat& stat);
+
     Engine::NavMeshAgent* agent = nullptr;
     Engine::NavMeshObstacle* obstacle = nullptr;
     float limitTimer = 0.0f;
     bool canUpdateRoute = true;
+    bool listening = false;  // to the unit's stats: once, as the unit is the same in every life
 };
 
 }  // namespace Torvane

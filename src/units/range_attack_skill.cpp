@@ -29,6 +29,8 @@ void RangeAttackSkill::Init(Unit& owner) {
     if (!launchPoint)
         Engine::Debug::LogError("{}: RangeAttackSkill on '{}' has no launchPoint; shots start at the skill's object",
                                 DescribeUnit(owner), gameObject().name);
+    // Shots of an earlier life land on nothing: their callbacks find no record.
+    targetsCache.clear();
     targetsCache.reserve(kExpectedInFlight);
     // Every shot's callback holds the skill's lifetime token: made now, not at the first shot.
     (void)LifetimeToken();
@@ -96,8 +98,10 @@ void RangeAttackSkill::OnTargetReached(Projectiles::Projectile& projectile) {
         dealt *= critDamageMultiplier->Value;
     }
     const TargetType hitType = victim->Type();
+    // A target that died while the shot flew takes nothing, so it feeds nothing.
+    const bool feeds = victim->Alive();
     victim->TakeDamage(dealt);
-    ApplyVampirism(*unit, hitType, dealt, vampirism, vampirismEffectConfig);
+    if (feeds) ApplyVampirism(*unit, hitType, dealt, vampirism, vampirismEffectConfig);
 }
 
 }  // namespace Torvane::Skills

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_unit_config.h"
 #include "data/effects_config.h"
 #include "data/template_factory.h"
@@ -22,16 +22,6 @@
 #include "units/visual_effect.h"
 
 namespace Torvane::Skills {
-
-namespace {
-
-Core::ManagerHolder* CurrentRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
-}  // namespace
 
 std::size_t QueryRoomFor(float radius) {
     constexpr float kUnitsPerSquareMetre = 2.0f;
@@ -57,15 +47,9 @@ Stat RequireStat(const Unit& unit, Data::StatType type, const char* skillName) {
 
 std::optional<Stat> OptionalStat(const Unit& unit, Data::StatType type) { return unit.Stats().GetStat(type); }
 
-EffectsConfig* FindEffectsConfig() {
-    Core::ManagerHolder* registry = CurrentRegistry();
-    return registry ? registry->GetManager<EffectsConfig>() : nullptr;
-}
+EffectsConfig* FindEffectsConfig() { return Core::FindManager<EffectsConfig>(Core::StateRegistry()); }
 
-IUnitRegistry* FindUnitManager() {
-    Core::ManagerHolder* registry = CurrentRegistry();
-    return registry ? registry->GetManager<IUnitRegistry>() : nullptr;
-}
+IUnitRegistry* FindUnitManager() { return Core::FindManager<IUnitRegistry>(Core::StateRegistry()); }
 
 bool PercentRoll(float chance) { return Engine::Random::Range(0.01f, 100.0f) <= chance; }
 

@@ -43,7 +43,8 @@ bool FractionRoll(float chance);
 
 /// After `dealt` damage (before the target's armour and evasion) hit a target of `hitType`:
 /// heals the attacker by dealt x vampirism and shows the vampirism effect on it. Units only;
-/// buildings and castles feed nothing, and neither does a dead attacker.
+/// buildings and castles feed nothing, and neither does a dead attacker. Callers do not call
+/// it for a hit on a target that was already dead.
 void ApplyVampirism(Unit& attacker, TargetType hitType, float dealt, const std::optional<Stat>& vampirism,
                     EffectConfig* effectConfig);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "core/timer_config.h"
 #include "engine/core/debug.h"
 #include "engine/ui/image.h"
@@ -13,10 +13,7 @@
 namespace Torvane::Core {
 
 void Timer::Start() {
-    auto* controller = State::AppStateController::I();
-    UnitSpawnController* clock = controller && controller->CurrentState()
-                                     ? controller->CurrentState()->GetManagerHolder().GetManager<UnitSpawnController>()
-                                     : nullptr;
+    UnitSpawnController* clock = FindManager<UnitSpawnController>(StateRegistry());
     if (!clock || !clock->GetTimerConfig() || !image) {
         Engine::Debug::LogError("Timer on \"{}\": {}; the countdown is hidden", gameObject().name,
                                 !image ? "image is not set"

@@ -10,8 +10,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
 #include "core/i_game_pause_state.h"
+#include "core/manager_lookup.h"
 #include "core/pool.h"
-#include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
 #include "engine/audio/audio_clip.h"
@@ -70,6 +70,8 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
     damageBehaviour = GetComponent<IDamageable>();
     if (shadow) shadow->SetActive(true);
 
+    target.Reset();
+    attackTarget.Reset();
     team = unitTeam;
     gameObject().SetLayer(static_cast<int>(unitTeam));
     config = &unitConfig;
@@ -95,9 +97,7 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    audioManager = nullptr;
-    if (auto* app = Core::State::AppStateController::I())
-        audioManager = app->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
     agent->Init(*this);
     agent->Enable();
@@ -124,12 +124,17 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
 
 void Unit::Pause() {
     paused = true;
+    gameClock.Pause();
     if (animationController) animationController->PauseAnimations();
+    // A unit set up during a pause has missed the match's call to its stats.
+    if (stats) stats->Pause();
 }
 
 void Unit::UnPause() {
     paused = false;
+    gameClock.UnPause();
     if (animationController) animationController->ContinueAnimationsAfterPause();
+    if (stats) stats->UnPause();
 }
 
 void Unit::Update() {
@@ -154,7 +159,7 @@ void Unit::MoveTo(Engine::Vector3 point) {
 }
 
 Engine::Routine Unit::DelayUpdateTargetPosition() {
-    co_await Engine::WaitForSeconds(updateTargetPositionDelay);
+    co_await gameClock.WaitFor(updateTargetPositionDelay);
     canUpdateTargetPosition = true;
 }
 
@@ -279,9 +284,11 @@ Engine::Routine Unit::Falldown() {
     }
     Engine::Transform& view = unitView->transform();
     while (view.localPosition().y > 0) {
-        Engine::Vector3 p = view.localPosition();
-        p.y -= falldownSpeed * Engine::Time::deltaTime();
-        view.SetLocalPosition(p);
+        if (!paused) {
+            Engine::Vector3 p = view.localPosition();
+            p.y -= falldownSpeed * Engine::Time::deltaTime();
+            view.SetLocalPosition(p);
+        }
         co_await Engine::NextFrame();
     }
 }
@@ -297,9 +304,10 @@ Engine::Routine Unit::DelayDestroy() {
 
 void Unit::ReturnToPool() {
     RestoreHitClip();
-    Core::Pool::I().Put(this);
     StopAllCoroutines();
-    gameObject().SetActive(false);
+    // The pool deactivates it and starts its next life: whoever still knew this one (a
+    // shot in flight, an enemy holding it as a target) sees it as gone.
+    Core::Pool::I().Put(this);
 }
 
 void Unit::Reset() {

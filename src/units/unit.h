@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/i_pauseble.h"
+#include "core/pause_clock.h"
 #include "data/i_configurable_unit.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -101,6 +102,8 @@ public:
     Engine::Transform* EffectPoint() const { return effectPoint; }
     Engine::Transform* WeaponTransform() const { return weaponTransform; }
     bool Paused() const { return paused; }
+    /// Game time that stands still while the unit is paused: what its parts wait on.
+    const Core::PauseClock& GameClock() const { return gameClock; }
     /// The unit's damage component, what target lists and attackers hold; null before Init.
     IDamageable* DamageBehaviour() const { return damageBehaviour; }
     /// The target of the latest attack command; null when none or dead.
@@ -147,6 +150,7 @@ private:
     Engine::Vector3 viewHeight;
     float updateTargetPositionDelay = 0.3f;
     bool canUpdateTargetPosition = true;
+    Core::PauseClock gameClock;
 };
 
 }  // namespace Torvane

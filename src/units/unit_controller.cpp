@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/team.h"
 #include "engine/core/debug.h"
 #include "engine/core/transform.h"
@@ -37,15 +37,10 @@ void UnitController::Awake() {
 }
 
 void UnitController::Start() {
-    auto* controller = Core::State::AppStateController::I();
-    IUnitRegistry* manager = controller && controller->CurrentState()
-                                 ? controller->CurrentState()->GetManagerHolder().GetManager<IUnitRegistry>()
-                                 : nullptr;
-    if (!manager)
-        Engine::Debug::LogError("UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no "
-                                "targets",
-                                gameObject().name);
-    unitManager = manager;
+    unitManager = Core::FindManager<IUnitRegistry>(
+        Core::StateRegistry(),
+        "UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no targets",
+        gameObject().name);
 }
 
 void UnitController::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/spawn_units_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/timer_config.h"
 #include "engine/core/debug.h"
@@ -23,13 +24,10 @@ void UnitSpawnController::Awake() {
 }
 
 void UnitSpawnController::Start() {
-    auto* controller = State::AppStateController::I();
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
-    if (!manager)
-        Engine::Debug::LogError("UnitSpawnController on \"{}\": no AudioManager in the global registry; the clock "
-                                "ticks silently",
-                                gameObject().name);
-    audioManager = manager;
+    audioManager = FindManager<AudioManager>(
+        GlobalRegistry(),
+        "UnitSpawnController on \"{}\": no AudioManager in the global registry; the clock ticks silently",
+        gameObject().name);
 }
 
 void UnitSpawnController::OnDestroy() {
@@ -59,7 +57,7 @@ void UnitSpawnController::Init() {
 }
 
 void UnitSpawnController::Update() {
-    if (!isActive) return;
+    if (!isActive || paused) return;
     spawnTimer -= Engine::Time::deltaTime();
     if (spawnTimer > 0.0f) return;
     spawnTimer = timerConfig->spawnTime;

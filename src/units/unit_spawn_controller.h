@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i_pauseble.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
@@ -15,8 +16,8 @@ class GameSetReadyEvent;
 namespace Torvane::Core {
 
 /// The match's spawn clock: from the moment both sides' sets are ready it ticks every
-/// spawnTime seconds, with the UnitSpawn sound and a SpawnUnitsEvent.
-class UnitSpawnController : public Engine::Behaviour {
+/// spawnTime seconds of running match, with the UnitSpawn sound and a SpawnUnitsEvent.
+class UnitSpawnController : public Engine::Behaviour, public IPauseble {
 public:
     const TimerConfig* timerConfig = nullptr;  // editor; spawnTime is the clock period
 
@@ -33,12 +34,16 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    void Pause() override { paused = true; }
+    void UnPause() override { paused = false; }
+
 private:
     void OnGameSetReady(const EventsBus::Events::GameSetReadyEvent& ready);
 
     float spawnTimer = 0.0f;
     Engine::Ref<AudioManager> audioManager;
     bool isActive = false;
+    bool paused = false;
 };
 
 }  // namespace Torvane::Core

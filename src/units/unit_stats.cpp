@@ -150,7 +150,7 @@ void UnitStats::RemoveAfter(const StatModifier& modifier, int milliseconds) {
 }
 
 Engine::Task UnitStats::RemoveLater(StatModifier modifier, int milliseconds) {
-    co_await Engine::Tasks::Delay(milliseconds);
+    co_await expiryClock.DelayFor(milliseconds);
     RemoveStatModifier(modifier);
 }
 

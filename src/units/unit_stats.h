@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/i_pauseble.h"
+#include "core/pause_clock.h"
+#include "data/ability.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/task.h"
-#include "data/ability.h"
 #include "units/i_affectable.h"
 #include "data/stat.h"
 
@@ -20,7 +22,7 @@ namespace Torvane {
 /// The live health (`HPStat`) is kept apart from the table's Health entry: damage lowers
 /// only the live health. At most one modifier per stat type is in force (modifiers compare
 /// by stat type), so a second modifier of a stat is ignored until the first is removed.
-class UnitStats : public Engine::Behaviour, public IAffectable, public IStatModifierTarget {
+class UnitStats : public Engine::Behaviour, public IAffectable, public IStatModifierTarget, public Core::IPauseble {
 public:
     /// Raised whenever any unit takes damage, with damage / (configured armour + damage) x damage.
     static Engine::Event<float>& OnDamage();
@@ -60,9 +62,13 @@ public:
     /// Number of modifiers in force for `type`.
     std::size_t ModifierCount(Data::StatType type) const;
 
-    /// Takes `modifier` back after `milliseconds` of real time, unless the unit has been
-    /// initialised again meanwhile (a new life owes nothing to the old one's modifiers).
+    /// Takes `modifier` back after `milliseconds` of real time (the time the match was
+    /// paused not counted), unless the unit has been initialised again meanwhile (a new
+    /// life owes nothing to the old one's modifiers).
     void RemoveAfter(const StatModifier& modifier, int milliseconds);
+
+    void Pause() override { expiryClock.Pause(); }
+    void UnPause() override { expiryClock.UnPause(); }
 
 private:
     Engine::Task RemoveLater(StatModifier modifier, int milliseconds);
@@ -76,6 +82,7 @@ private:
     // An empty list means no modifier of that type; lists are kept so reuse does not allocate.
     std::vector<std::pair<Data::StatType, std::vector<StatModifier>>> statModifiers;
     std::vector<Engine::TaskHandle> expiries;  // pending RemoveAfter tasks of this life
+    Core::PauseClock expiryClock{Core::PauseClock::Kind::RealTime};
 };
 
 }  // namespace Torvane

@@ -28,9 +28,20 @@ struct IncludeRule {
 // after it. Folders that share a level in docs/architecture.md appear here in the direction
 // chosen for them (core may include analytics, audio data, projectiles buildings, player
 // progression, tutorial ui).
+// Engine services: each may include engine/core, engine/math and itself; core only math.
+constexpr std::array<std::string_view, 8> kEngineServices = {
+    "physics/", "navigation/", "animation/", "audio/", "ui/", "render/", "input/", "storage/",
+};
+
 constexpr std::array<std::string_view, 13> kGameOrder = {
     "analytics/", "core/",  "data/",  "audio/", "units/", "buildings/", "projectiles/",
     "progression/", "player/", "match/", "ui/", "tutorial/", "ai/",
+};
+
+// content/'s folders from the bottom up (docs/content.md): each may include the game folders,
+// the engine and the content folders before it.
+constexpr std::array<std::string_view, 4> kContentOrder = {
+    "content/looks/", "content/prefabs/", "content/harness/", "content/scenes/",
 };
 
 std::vector<IncludeRule> Rules() {
@@ -39,7 +50,11 @@ std::vector<IncludeRule> Rules() {
         {"frontend/", {"engine/"}},
         {"content/", {"engine/"}},
         {"app/", {"engine/", "frontend/", "content/"}},
+        {"engine/math/", {}},
+        {"engine/core/", {"engine/math/"}},
     };
+    for (std::string_view service : kEngineServices)
+        rules.push_back({"engine/" + std::string(service), {"engine/core/", "engine/math/"}});
     for (std::size_t i = 0; i < kGameOrder.size(); ++i) {
         IncludeRule rule{std::string(kGameOrder[i]), {"engine/"}};
         for (std::size_t below = 0; below < i; ++below) rule.mayInclude.emplace_back(kGameOrder[below]);
@@ -48,6 +63,12 @@ std::vector<IncludeRule> Rules() {
     for (IncludeRule& rule : rules)
         if (rule.folder == "content/" || rule.folder == "app/")
             rule.mayInclude.insert(rule.mayInclude.end(), kGameOrder.begin(), kGameOrder.end());
+    for (std::size_t i = 0; i < kContentOrder.size(); ++i) {
+        IncludeRule rule{std::string(kContentOrder[i]), {"engine/"}};
+        rule.mayInclude.insert(rule.mayInclude.end(), kGameOrder.begin(), kGameOrder.end());
+        for (std::size_t below = 0; below < i; ++below) rule.mayInclude.emplace_back(kContentOrder[below]);
+        rules.push_back(std::move(rule));
+    }
     return rules;
 }
 
@@ -140,6 +161,14 @@ TEST(IncludeOrderTest, EveryFolderOfTheSourceTreeHasARule) {
         const std::string folder = entry.path().filename().string() + "/";
         EXPECT_NE(RuleFor(rules, folder + "file.h"), nullptr) << "src/" << folder << " has no include rule";
     }
+    // A new engine service would otherwise fall under the engine's own row and see every service.
+    for (const auto& entry : fs::directory_iterator(SourceRoot() / "engine")) {
+        const std::string folder = "engine/" + entry.path().filename().string() + "/";
+        if (entry.is_directory())
+            EXPECT_EQ(RuleFor(rules, folder + "file.h")->folder, folder) << "src/" << folder << " has no include rule";
+        else
+            ADD_FAILURE() << "src/engine/" << entry.path().filename().string() << " is not in a service folder";
+    }
 }
 
 struct RuleCase {
@@ -151,9 +180,7 @@ struct RuleCase {
 class IncludeRuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(IncludeRuleTest, AllowsOnlyTheOwnFolderAndTheListedOnes) {
-    std::vector<IncludeRule> rules = Rules();
-    // An engine service sub-folder: one more row, found by its longer prefix.
-    rules.push_back({"engine/physics/", {"engine/core/", "engine/math/"}});
+    const std::vector<IncludeRule> rules = Rules();
     const RuleCase& c = GetParam();
     const IncludeRule* rule = RuleFor(rules, c.file);
     ASSERT_NE(rule, nullptr) << c.file;
@@ -177,21 +204,28 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"progression/x.cpp", "player/gold_manager.h", false},
                     RuleCase{"ai/x.cpp", "ui/awards_panel.h", true},
                     RuleCase{"ui/x.cpp", "ai/bot.h", false},
-                    RuleCase{"match/x.cpp", "content/main_scene.h", false},
+                    RuleCase{"match/x.cpp", "content/scenes/main_scene.h", false},
                     RuleCase{"ui/x.cpp", "frontend/renderer.h", false},
                     RuleCase{"engine/world.cpp", "units/unit.h", false},
-                    RuleCase{"engine/world.cpp", "content/main_scene.h", false},
+                    RuleCase{"engine/world.cpp", "content/scenes/main_scene.h", false},
                     RuleCase{"engine/world.cpp", "frontend/renderer.h", false},
                     RuleCase{"frontend/renderer.cpp", "engine/world.h", true},
                     RuleCase{"frontend/renderer.cpp", "data/race.h", false},
-                    RuleCase{"content/main_scene.cpp", "ai/bot.h", true},
-                    RuleCase{"content/main_scene.cpp", "frontend/renderer.h", false},
-                    RuleCase{"content/main_scene.cpp", "app/options.h", false},
+                    RuleCase{"content/scenes/main_scene.cpp", "ai/bot.h", true},
+                    RuleCase{"content/scenes/main_scene.cpp", "frontend/renderer.h", false},
+                    RuleCase{"content/scenes/main_scene.cpp", "app/options.h", false},
+                    RuleCase{"content/scenes/main_scene.cpp", "content/harness/battle_sandbox.h", true},
+                    RuleCase{"content/prefabs/unit_prefabs.cpp", "content/looks/unit_looks.h", true},
+                    RuleCase{"content/looks/unit_looks.cpp", "content/prefabs/prefab_parts.h", false},
+                    RuleCase{"content/harness/arena_scene.cpp", "content/scenes/scenes.h", false},
                     RuleCase{"app/main.cpp", "frontend/renderer.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/core/object.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/physics/grid.h", true},
                     RuleCase{"engine/physics/world.cpp", "engine/render/mesh.h", false},
-                    RuleCase{"engine/render/mesh.cpp", "engine/physics/grid.h", true}));
+                    RuleCase{"engine/render/mesh.cpp", "engine/physics/grid.h", false},
+                    RuleCase{"engine/render/mesh.cpp", "engine/math/vector3.h", true},
+                    RuleCase{"engine/core/world.cpp", "engine/ui/canvas.h", false},
+                    RuleCase{"engine/math/vector3.cpp", "engine/core/debug.h", false}));
 
 }  // namespace
 }  // namespace Torvane::Testing

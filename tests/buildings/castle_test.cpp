@@ -250,18 +250,23 @@ TEST_P(CastleReloadTest, TheReloadRunsOnRealTimeWhateverTheTimeScale) {
 INSTANTIATE_TEST_SUITE_P(TimeScales, CastleReloadTest,
                          ::testing::Values(ReloadCase{0.0f}, ReloadCase{0.5f}, ReloadCase{1.0f}, ReloadCase{4.0f}));
 
-TEST_F(CastleTest, AReloadStartedBeforeAPauseCompletesDuringIt) {
+// No match time passes in a pause, for the real-time reload either.
+TEST_F(CastleTest, AReloadStartedBeforeAPauseWaitsOutThePause) {
     Castle& castle = MakeCastle();
     Raider& raider = Enemy({5, 0, 0});
     UntilShot(castle);
-    Step(30);
+    Step(30);  // half a second of the two-second reload
     ASSERT_EQ(Hp(raider), 75.0f);
-    StartMatch(true);
+    castle.Freeze();  // so that the reload's end is not at once a new shot
+    auto& match = StartMatch(true);
     EXPECT_TRUE(castle.Paused());
     Step(120);
+    EXPECT_FALSE(castle.ReadyToAttack());
+    match.ContinueGameAfterPause();
+    Step(85);
+    EXPECT_FALSE(castle.ReadyToAttack());
+    Step(8);
     EXPECT_TRUE(castle.ReadyToAttack());
-    // Paused, it holds its fire.
-    EXPECT_EQ(Hp(raider), 75.0f);
 }
 
 TEST_F(CastleTest, APausedCastleNeitherSearchesNorShoots) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events_bus/events/unit_died_event.h"
+#include "engine/core/debug.h"
 #include "engine/core/world.h"
 #include "units/arena_fixture.h"
 #include "units/damageable_double.h"
@@ -53,6 +54,17 @@ TEST_F(UnitManagerTest, ListsFollowTheSpawnAndDeathEvents) {
     Die(east);
     EXPECT_EQ(manager->EastUnitsCount(), 0);
     EXPECT_EQ(manager->GetClossestUnit({0, 0, 0}, 50, Torvane::Team::Team1, false), nullptr);
+}
+
+TEST_F(UnitManagerTest, AUnitWithNoHealthDiesAtItsSetUpAndIsNeverListed) {
+    for (Stat& stat : config.stats)
+        if (stat.Type == Data::StatType::Health) stat.Value = 0.0f;
+    Engine::LogCapture capture;
+    FieldUnit& stillborn = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
+    EXPECT_FALSE(stillborn.Alive());
+    EXPECT_EQ(manager->EastUnitsCount(), 0);
+    EXPECT_EQ(manager->GetClossestUnit({0, 0, 0}, 50, Torvane::Team::Team1, false), nullptr);
+    EXPECT_TRUE(capture.HasError("\"FieldUnit\""));
 }
 
 TEST_F(UnitManagerTest, AUnitAnnouncedTwiceIsListedTwiceAndEachDeathRemovesOne) {

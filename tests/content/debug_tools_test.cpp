@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/sandbox_fixture.h"
+#include "content/harness/sandbox_fixture.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input_source.h"

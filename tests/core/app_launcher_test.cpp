@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analytics/analytics_service.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "core/pref_keys.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"

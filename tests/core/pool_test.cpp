@@ -2,6 +2,9 @@
 
 #include "core/pool.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "support/game_fixture.h"
 
@@ -69,4 +72,34 @@ TEST_F(PoolTest, RingKeepsOrderAcrossGrowth) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Pool::I().Get<Knight>(), knights[i]);
     for (int i = 5; i < 20; ++i) Pool::I().Put(knights[i]);
     for (int i = 3; i < 20; ++i) EXPECT_EQ(Pool::I().Get<Knight>(), knights[i]) << i;
+}
+
+TEST_F(PoolTest, AHandleFromAnEarlierLifeSeesTheNextLifeAsAnotherObject) {
+    Knight& knight = Make<Knight>("k");
+    Engine::GameObject& part = Engine::World::CreateGameObject("part");
+    part.transform().SetParent(&knight.transform(), false);
+    Arrow& held = part.AddComponent<Arrow>();
+    const Engine::Ref<Knight> lastLife(&knight);
+    const Engine::Ref<Engine::GameObject> lastLifePart(&part);
+    const Engine::Ref<Arrow> lastLifeHeld(&held);
+    Pool::I().Put(&knight);
+    EXPECT_FALSE(lastLife);
+    EXPECT_FALSE(lastLifePart);
+    EXPECT_FALSE(lastLifeHeld);
+
+    const Engine::Ref<Knight> waiting(&knight);
+    ASSERT_EQ(Pool::I().Get<Knight>(), &knight);
+    EXPECT_FALSE(waiting);
+    const Engine::Ref<Knight> nextLife(&knight);
+    EXPECT_EQ(nextLife.Get(), &knight);
+    EXPECT_EQ(Engine::World::objectCount(), 2u);  // the same objects, not new ones
+}
+
+TEST_F(PoolTest, AnObjectPutTwiceComesBackOnce) {
+    Knight& knight = Make<Knight>("k");
+    Pool::I().Put(&knight);
+    Pool::I().Put(&knight);
+    EXPECT_EQ(Pool::I().CountOf<Knight>(), 1u);
+    EXPECT_EQ(Pool::I().Get<Knight>(), &knight);
+    EXPECT_EQ(Pool::I().Get<Knight>(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/events_bus/events/building_deselected_event.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/main_game_state.h"
@@ -157,8 +158,35 @@ TEST_F(SceneControllerTest, WithoutPausingTheMatchRunsWhileThePopupIsOpen) {
     EXPECT_TRUE(popup->gameObject().activeSelf());
     EXPECT_FALSE(controller->GamePaused());
     // Opened a second time while open: exit still aborts once.
-    PressBack();
+    quit->clicked.Invoke();
     EXPECT_EQ(popup->exit.Count(), 1u);
+}
+
+TEST_F(SceneControllerTest, TheBackKeyClosesAnOpenExitPopupAndTheMatchGoesOn) {
+    for (bool pauseOnPopup : {true, false}) {
+        SCOPED_TRACE(pauseOnPopup);
+        MakeScene<MainSceneController>(std::make_unique<Core::State::MainGameState>(), pauseOnPopup);
+        PressBack();
+        ASSERT_TRUE(popup->gameObject().activeSelf());
+        PressBack();
+        EXPECT_FALSE(popup->gameObject().activeSelf());
+        EXPECT_FALSE(controller->GamePaused());
+        EXPECT_STREQ(State()->Name(), "MainGameState");  // not aborted
+    }
+}
+
+TEST_F(SceneControllerTest, OpeningTheExitPopupLetsGoOfTheSelectedBuilding) {
+    MakeScene<MainSceneController>(std::make_unique<Core::State::MainGameState>());
+    int deselected = 0;
+    using Core::EventsBus::Events::BuildingDeselectedEvent;
+    Core::EventsBus::EventBusController::I().Bus().Subscribe<BuildingDeselectedEvent>(
+        Engine::Delegate<void(const BuildingDeselectedEvent&)>(&deselected,
+                                                               [&](const BuildingDeselectedEvent&) { ++deselected; }));
+    quit->clicked.Invoke();
+    EXPECT_EQ(deselected, 1);
+    popup->resume.Invoke();
+    PressBack();
+    EXPECT_EQ(deselected, 2);
 }
 
 TEST_F(SceneControllerTest, TutorialIgnoresTheBackKeyAndTheQuitButton) {

@@ -7,8 +7,15 @@
 #include "core/state/pve_state.h"
 #include "core/state/tutorial_state.h"
 #include "data/waves_level_config_data.h"
+#include "content/prefabs/battle_hud_prefab.h"
+#include "core/pref_keys.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/transform.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "progression/player_rank_service.h"
 #include "match_fixture.h"
 
 using namespace Torvane;
@@ -55,6 +62,15 @@ protected:
 
     static Core::State::AppState* State() { return Core::State::AppStateController::I()->CurrentState(); }
 
+    /// The text of the label on the object named `name` under `root` (its own or its child's).
+    static std::string LabelText(Engine::GameObject& root, const char* name) {
+        for (Engine::Transform* t : root.GetComponentsInChildren<Engine::Transform>(true)) {
+            if (t->gameObject().name != name) continue;
+            if (auto* text = t->gameObject().GetComponentInChildren<Engine::Text>(true)) return text->PlainText();
+        }
+        return "(no label " + std::string(name) + ")";
+    }
+
     FakeEndCanvas* win = nullptr;
     FakeEndCanvas* loss = nullptr;
     Engine::Image* winMark = nullptr;
@@ -96,6 +112,39 @@ TEST_F(EndGameUITest, DuelWonOnTheClockMarksTheWin) {
     EXPECT_TRUE(win->active);
     EXPECT_FALSE(loss->active);
     EXPECT_TRUE(winMark->gameObject().activeSelf());
+}
+
+// The shipped end screen: the panel says why the duel ended and what it did to the rating.
+TEST_F(EndGameUITest, TheDuelsEndScreenSaysWhyItEndedAndShowsTheNewRating) {
+    struct Case {
+        bool won;
+        bool timer;
+        const char* reason;
+        const char* rating;  // null: a duel ended by the clock keeps the rating field hidden
+    };
+    const Case cases[] = {
+        {true, false, "The enemy castle has fallen", "Rating 125 (+25)"},
+        {false, false, "Your castle has fallen", "Rating 75 (-25)"},
+        {true, true, "Time is up: you have more buildings standing", nullptr},
+        {false, true, "Time is up: the enemy has as many buildings or more", nullptr},
+    };
+    Content::BattleHudPrefab::Register();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Enter(std::make_unique<Core::State::MainGameState>());
+        Engine::PlayerPrefs::SetInt(Core::PrefKeys::PlayerScore, 100);
+        Engine::GameObject& root =
+            Engine::World::Instantiate(*Engine::PrefabRegistry::Find(Content::BattleHudPrefab::kEndGameScreen));
+        Step(1);
+        Services::PlayerRankService().AddScore(c.won ? 25 : -25);  // as the duel does with the result
+        End(c.won, c.timer);
+        Engine::GameObject& shown = *Engine::World::Find(c.won ? "WinCanvas" : "LossCanvas");
+        EXPECT_EQ(LabelText(shown, "Reason"), c.reason);
+        if (c.rating) {
+            EXPECT_EQ(LabelText(shown, "Rating"), c.rating);
+        }
+        Engine::World::DestroyImmediate(&root);
+    }
 }
 
 TEST_F(EndGameUITest, WaveLevelShowsTheMapForm) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_set_ready_event.h"
 #include "core/state/app_state_controller.h"

@@ -175,6 +175,21 @@ TEST_F(MainGameControllerTest, NoLevelUpGivesNoLevelAwards) {
     EXPECT_FALSE(panel->viewModel().PlayerWon);
 }
 
+class CastleFall : public MainGameControllerTest, public ::testing::WithParamInterface<Torvane::Team> {};
+
+TEST_P(CastleFall, StopsTheDuelOnce) {
+    const Torvane::Team fallen = GetParam();
+    Castle& castle = MakeCastle(fallen);
+    controller->StartGame();
+    Fall(castle);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].clientWon, fallen == Team::Team2);
+    EXPECT_TRUE(controller->GamePaused());
+    EXPECT_EQ(opponent->stops, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainGameController, CastleFall, ::testing::Values(Team::Team2, Team::Team1));
+
 TEST_F(MainGameControllerTest, ALaterEndChangesNothingMore) {
     SetRating(100);
     controller->StartGame();

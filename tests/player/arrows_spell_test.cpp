@@ -39,7 +39,6 @@ TEST_F(ArrowsSpellTest, TheDelayRunsOnRealTimeThroughAStoppedClock) {
     Step(1);
     ASSERT_TRUE(Arrows().TryCast({0, 0, 0}, Team::Team2));
     Engine::Time::SetTimeScale(0.0f);
-    match->PauseGame();
     Run(1.1f);
     EXPECT_FLOAT_EQ(Hp(target), 70.0f);
 }

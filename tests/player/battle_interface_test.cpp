@@ -2,7 +2,8 @@
 // real build bar and upgrade panel reaches the building cursor and the upgrade dialogue.
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
+#include "engine/ui/text.h"
 #include "player/battle_input_fixture.h"
 #include "player/building_upgrade_ability.h"
 #include "progression/user_progress_controller.h"
@@ -42,6 +43,13 @@ protected:
         return static_cast<Engine::RectTransform&>(widget.transform()).GetWorldRect().center();
     }
 
+    /// The text of the shown label on the object named `name` under the component's object.
+    static std::string LabelOf(Engine::Component& root, const char* name) {
+        for (Engine::Text* text : root.gameObject().GetComponentsInChildren<Engine::Text>())
+            if (text->gameObject().name == name) return text->PlainText();
+        return "(no shown label " + std::string(name) + ")";
+    }
+
     Warleaders::UserProgressController progress;
     Core::BuildingUpgradeAbility* ability = nullptr;
 };
@@ -75,6 +83,21 @@ TEST_F(BattleInterfaceTest, TappingTheBuildingOpensTheUpgradePanelWhoseSlotUpgra
     EXPECT_EQ(building.Lvl(), 2);
     EXPECT_EQ(gold->UserGoldAmount(), 500 - 120);
     EXPECT_TRUE(panel->gameObject().activeInHierarchy()) << "the panel stays open on the next level's choices";
+}
+
+// A new profile owns no upgraded unit: the panel says which campaign level opens the locked
+// slot, and the red cross says what it does before it is tapped.
+TEST_F(BattleInterfaceTest, ALockedUpgradeSaysWhatOpensItAndTheCrossWhatItDoes) {
+    veteran.type = Data::UnitType::Knight2;  // the first campaign level gives it
+    for (const auto& unit : progress.GetUserUnits()) ASSERT_NE(unit.UnitType, Data::UnitType::Knight2);
+    Standing(Torvane::Team::Team1, {4, 0, -6});
+    source->Tap(ScreenOf({4, 0, -6}));
+    Run(2);
+    UI::BuildingUpgradePanel* panel = Registry().GetManager<UI::PopupManager>()->GetPopup<UI::BuildingUpgradePanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_EQ(LabelOf(*panel, "LockHint"), "Locked: win campaign level 1 to unlock");
+    EXPECT_EQ(LabelOf(*panel, "RemoveLabel"), "Remove\n(no refund)");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "core/events_bus/events/game_continue_event.h"
 #include "core/events_bus/events/game_pause_event.h"
 #include "core/events_bus/events/restart_game_event.h"

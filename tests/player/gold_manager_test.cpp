@@ -158,7 +158,7 @@ TEST_F(GoldManagerTest, OneShortShowsTheMissingGoldMessageUnderTheHolder) {
     EXPECT_FALSE(manager.IsEnough(kUserStartGold + 1));
     const auto messages = All<NotEnoghText>();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]->text->text(), "Not enogh gold!");
+    EXPECT_EQ(messages[0]->text->text(), "Not enough gold!");
     EXPECT_EQ(messages[0]->transform().parent(), holder);
     EXPECT_TRUE(messages[0]->gameObject().activeInHierarchy());
 }

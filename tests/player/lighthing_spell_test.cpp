@@ -71,11 +71,10 @@ TEST_F(LighthingSpellTest, WithNoEnemyInRangeItStrikesTheGroundAndHurtsNobody) {
     EXPECT_FLOAT_EQ(Hp(own), 100.0f);
 }
 
-TEST_F(LighthingSpellTest, TheStrikeWaitsOnRealTimeThroughAPause) {
+TEST_F(LighthingSpellTest, TheStrikeWaitsOnRealTimeThroughAStoppedClock) {
     Unit& target = MakeUnit(Team::Team2, {1, 0, 0});
     Step(1);
     ASSERT_TRUE(Lightning().TryCast({0, 0, 0}, Team::Team2));
-    match->PauseGame();
     Engine::Time::SetTimeScale(0.0f);
     Run(0.9f);
     EXPECT_FLOAT_EQ(Hp(target), 60.0f);

@@ -80,7 +80,7 @@ TEST_F(ManaBarTest, SpellOneFractionShortShowsNineAndTurnsTheBarRed) {
     EXPECT_FALSE(stats->TryConsumeMana(10));
     EXPECT_TRUE(LooksRed());
     ASSERT_EQ(All<NotEnoghText>().size(), 1u);
-    EXPECT_EQ(All<NotEnoghText>()[0]->text->text(), "Not enogh mana!");
+    EXPECT_EQ(All<NotEnoghText>()[0]->text->text(), "Not enough mana!");
     EXPECT_EQ(bar->numerOfBadClicks, 1);
 }
 

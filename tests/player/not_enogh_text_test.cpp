@@ -28,10 +28,10 @@ TEST_F(NotEnoghTextTest, ShowsAtTheParentsOriginAndRises) {
     NotEnoghText& message = Create(false);
     Rect(message).anchoredPosition = {30.0f, -80.0f};
     message.gameObject().SetActive(false);
-    message.Init("Not enogh gold!", *holder, 1.0f);
+    message.Init("Not enough gold!", *holder, 1.0f);
     EXPECT_TRUE(message.gameObject().activeSelf());
     EXPECT_EQ(message.transform().parent(), holder);
-    EXPECT_EQ(message.text->text(), "Not enogh gold!");
+    EXPECT_EQ(message.text->text(), "Not enough gold!");
     EXPECT_EQ(message.text->color.a, 1.0f);
     EXPECT_EQ(Rect(message).anchoredPosition.x, 0.0f);
     EXPECT_EQ(Rect(message).anchoredPosition.y, 0.0f);
@@ -42,7 +42,7 @@ TEST_F(NotEnoghTextTest, ShowsAtTheParentsOriginAndRises) {
 
 TEST_F(NotEnoghTextTest, FadesAfterItsDurationThenGoesToThePool) {
     NotEnoghText& message = Create(false);
-    message.Init("Not enogh mana!", *holder, 0.5f);
+    message.Init("Not enough mana!", *holder, 0.5f);
     Step(6, 0.1f);  // the wait is over; fading at 4 alpha per second
     const float fading = message.text->color.a;
     EXPECT_LT(fading, 1.0f);

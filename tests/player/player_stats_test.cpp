@@ -63,7 +63,7 @@ TEST_F(PlayerStatsTest, FractionShortFailsWithTheMissingManaMessage) {
     EXPECT_EQ(successes, 0);
     const auto messages = All<NotEnoghText>();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]->text->text(), "Not enogh mana!");
+    EXPECT_EQ(messages[0]->text->text(), "Not enough mana!");
     EXPECT_EQ(messages[0]->transform().parent(), holder);
 }
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/effect_prefabs.h"
-#include "content/projectile_prefabs.h"
-#include "content/spell_prefabs.h"
+#include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/projectile_prefabs.h"
+#include "content/prefabs/spell_prefabs.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/spell_casted_event.h"
 #include "data/game_config_data.h"

@@ -74,5 +74,38 @@ TEST_F(SpellTest, TheCooldownCountsGameTime) {
     EXPECT_TRUE(lightning.Ready());
 }
 
+// In a paused match no time passes for the spells: not for a volley's or a bolt's delayed
+// damage (real time), not for a cooldown, not for the mana.
+TEST_F(SpellTest, APausedMatchHoldsTheDelayedDamageTheCooldownsAndTheMana) {
+    Unit& struck = MakeUnit(Team::Team2, {1, 0, 0});
+    Step(1);
+    ASSERT_TRUE(Arrows().TryCast({0, 0, 0}, Team::Team2));
+    ASSERT_TRUE(Lightning().TryCast({0, 0, 0}, Team::Team2));
+    Run(0.5f);
+    stats->maxMana = 100;
+    stats->manaRestore = 1.0f;
+    stats->mana = 2.0f;
+    match->PauseGame();
+    Run(kCooldown + 2.0f);
+    EXPECT_FLOAT_EQ(Hp(struck), 100.0f);
+    EXPECT_FALSE(Arrows().Ready());
+    EXPECT_FALSE(Lightning().Ready());
+    EXPECT_FLOAT_EQ(stats->mana, 2.0f);
+
+    match->ContinueGameAfterPause();
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(Hp(struck), 100.0f);  // the bolt had 0.3 s to go
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(Hp(struck), 60.0f);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(Hp(struck), 30.0f);  // the volley's second
+    EXPECT_GT(stats->mana, 2.0f);
+    Run(kCooldown - 1.2f);
+    EXPECT_FALSE(Arrows().Ready());
+    Run(0.2f);
+    EXPECT_TRUE(Arrows().Ready());
+    EXPECT_TRUE(Lightning().Ready());
+}
+
 }  // namespace
 }  // namespace Torvane

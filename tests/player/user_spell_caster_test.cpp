@@ -85,6 +85,19 @@ TEST_F(UserSpellCasterTest, WithTooLittleManaTheSpellCannotBeAimedAndNothingIsCh
     EXPECT_EQ(userCaster->CurrentSpell(), nullptr);
 }
 
+TEST_F(UserSpellCasterTest, HoldingASpellWithoutTheManaSaysSoOncePerAttempt) {
+    GameSetReady(Race::Kingdom);
+    stats->mana = 9.5f;
+    PressAndAim(0);
+    Step(20);  // the finger stays down
+    EXPECT_EQ(Messages(Core::UserSpellCaster::kNotEnoughManaText), 1);
+    Release();
+    PressAndAim(0);
+    Step(5);
+    EXPECT_EQ(Messages(Core::UserSpellCaster::kNotEnoughManaText), 2);
+    Release();
+}
+
 TEST_F(UserSpellCasterTest, ReleasingOverTheInterfaceCastsNothing) {
     GameSetReady(Race::Kingdom);
     stats->mana = 50.0f;
@@ -143,6 +156,21 @@ TEST_F(UserSpellCasterTest, AColdBoltOverAnEnemyBuildingIsCast) {
     EXPECT_EQ(casts, std::vector<SpellType>{SpellType::Ice});
     EXPECT_FLOAT_EQ(stats->mana, 40.0f);
     EXPECT_TRUE(building.SpawnBlocked());
+}
+
+TEST_F(UserSpellCasterTest, AColdBoltOnItsCooldownSaysItIsNotReadyRatherThanWhereToCastIt) {
+    GameSetReady(Race::Immortals);
+    MakeBuilding(Team::Team2, {4, 0, 4});
+    stats->mana = 50.0f;
+    PressAndAim(1, {4.5f, 0, 4});
+    Release(Vector3{4.5f, 0, 4});
+    ASSERT_EQ(casts, std::vector<SpellType>{SpellType::Ice});
+    PressAndAim(1, {4.5f, 0, 4});
+    Release(Vector3{4.5f, 0, 4});
+    EXPECT_EQ(casts.size(), 1u);
+    EXPECT_FLOAT_EQ(stats->mana, 40.0f);
+    EXPECT_EQ(Messages(Core::UserSpellCaster::kColdBoltMissText), 0);
+    EXPECT_EQ(Messages("The spell is not ready yet"), 1);
 }
 
 TEST_F(UserSpellCasterTest, TheCameraStandsStillWhileASpellIsAimed) {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/awards_panel_prefab.h"
+#include "content/prefabs/awards_panel_prefab.h"
 #include "engine/core/debug.h"
 #include "engine/ui/sprite.h"
 

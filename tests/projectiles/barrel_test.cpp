@@ -6,10 +6,13 @@
 
 #include "buildings/building.h"
 #include "buildings/building_behavior.h"
+#include "core/events_bus/event_bus_controller.h"
+#include "core/events_bus/events/building_clicked_event.h"
 #include "engine/core/debug.h"
-#include "engine/math/quaternion.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "engine/math/quaternion.h"
+#include "player/building_upgrade_ability.h"
 #include "player/gold_manager.h"
 #include "projectiles/affector_fixture.h"
 #include "projectiles/area_affector.h"
@@ -165,6 +168,27 @@ TEST_F(BarrelTest, ADirtBarrelLeavesDirtOfItsCurrentLevel) {
         Engine::World::DestroyImmediate(&enemy.gameObject());
         Engine::World::DestroyImmediate(&own.gameObject());
         Run(3.5f);  // the barrel has sunk and gone
+    }
+}
+
+TEST_F(BarrelTest, ABarrelTakenAwayWithTheRedCrossDoesNothing) {
+    auto& ability = Engine::World::CreateGameObject("UpgradeAbility").AddComponent<Core::BuildingUpgradeAbility>();
+    Step(1);
+    Unit& enemy = MakeUnit(Team::Team2, {1, 0, 0});
+    for (Config::BaseBuildingConfig* barrelConfig : {&goldConfig, &blowConfig, &dirtConfig}) {
+        SCOPED_TRACE(barrelConfig->templatePrefab);
+        Building& barrel = MakeBarrel(*barrelConfig, {0, 0, 0});
+        const int before = gold->UserGoldAmount();
+        Engine::LogCapture quiet;  // the bare ability has no panel to show
+        Core::EventsBus::EventBusController::I().Bus().Publish(
+            Core::EventsBus::Events::BuildingClickedEvent(*barrel.Behavior()));
+        ability.OnBuildingRemoveClicked();
+        Step(2);
+        EXPECT_FALSE(barrel.IsStanding());
+        EXPECT_EQ(gold->UserGoldAmount(), before);  // no refund, and no barrel payout
+        EXPECT_FLOAT_EQ(Hp(enemy), 100.0f);
+        EXPECT_EQ(DebrisCount(), 0);
+        EXPECT_TRUE(Engine::World::FindObjectsOfType<Affectors::AreaAffector>().empty());
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "analytics/analytics_log.h"
 #include "buildings/castle.h"
-#include "content/main_scene.h"
+#include "content/scenes/main_scene.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
 #include "engine/core/application.h"

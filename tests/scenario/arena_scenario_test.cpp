@@ -5,8 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "content/arena_controller.h"
-#include "content/arena_scene.h"
+#include "content/harness/arena_controller.h"
+#include "content/harness/arena_scene.h"
+#include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
@@ -38,7 +39,7 @@ class ArenaScenario : public Testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ASSERT_TRUE(Content::ArenaScene::PrepareGameData(Testing::SourceDir() / "assets"));
+        ASSERT_TRUE(Content::PrepareGameData(Testing::SourceDir() / "assets"));
     }
 
     // One whole battle from a fresh world; the report at its end.
@@ -75,10 +76,13 @@ std::string WithoutWallSeconds(const std::string& report) {
 
 // The battle recorded once; a release and a sanitizer build must both give it. When a change
 // of the game's rules moves these, rerun and record them again.
-constexpr int kExpectedSurvivorsTeam1 = 15;
+// Recorded again when a pooled unit's next life became another object to whoever knew the
+// last one: kinds that go straight back to the pool at death are no longer hit, or splashed
+// around, by swings and shots that started against them.
+constexpr int kExpectedSurvivorsTeam1 = 14;
 constexpr int kExpectedSurvivorsTeam2 = 0;
-constexpr long kExpectedFrames = 1643;
-constexpr std::uint64_t kExpectedHash = 0xcf27758059380a21ull;
+constexpr long kExpectedFrames = 1688;
+constexpr std::uint64_t kExpectedHash = 0x5d5a72086bc8f094ull;
 
 TEST_F(ArenaScenario, MixedSquadsGiveTheSameBattleOnEveryRun) {
     const Content::ArenaReport first = RunBattle(MixedSquads(), kSeed);

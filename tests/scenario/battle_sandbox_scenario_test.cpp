@@ -10,7 +10,7 @@
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
 #include "core/events_bus/events/unit_died_event.h"
-#include "content/spell_prefabs.h"
+#include "content/prefabs/spell_prefabs.h"
 #include "engine/ui/image.h"
 #include "engine/core/prefab_registry.h"
 #include "engine/core/world.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/render_check_scene.h"
+#include "content/harness/render_check_scene.h"
 #include "engine/render/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"

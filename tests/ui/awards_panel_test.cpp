@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/audio_fixture.h"
-#include "content/awards_panel_prefab.h"
+#include "content/prefabs/awards_panel_prefab.h"
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_fixture.h"
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "engine/render/camera.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/core/prefab_registry.h"

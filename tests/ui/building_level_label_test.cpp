@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "engine/ui/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/horizontal_layout_group.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_limit_manager.h"
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "core/pool.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"

@@ -1,10 +1,14 @@
 #include "ui/building_upgrade_panel.h"
 
+#include <optional>
+#include <string>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "engine/ui/button.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -59,6 +63,38 @@ protected:
     std::vector<int> upgradeClicks;
     int removeClicks = 0;
 };
+
+TEST(BuildingUpgradePanelLockHint, NamesTheCampaignLevelsThatGiveTheMissingUnits) {
+    auto level = [](int id, std::vector<Data::UnitType> units) {
+        Data::WavesLevelConfigData data;
+        data.LevelId = id;
+        data.RewardUnits = std::move(units);
+        return data;
+    };
+    const std::vector<Data::WavesLevelConfigData> campaign = {
+        level(1, {Data::UnitType::Knight2}), level(2, {Data::UnitType::Gryphon2}),
+        level(4, {Data::UnitType::Knight3, Data::UnitType::Angel2})};
+    auto upgrade = [](bool available, std::optional<Data::UnitType> missing) {
+        Panel::BuildingUpgradeViewModel model;
+        model.Available = available;
+        model.MissingUnit = missing;
+        return model;
+    };
+    using Data::UnitType;
+    struct Case {
+        std::vector<Panel::BuildingUpgradeViewModel> upgrades;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {{upgrade(true, std::nullopt), upgrade(false, std::nullopt)}, ""},  // nothing locked for want of a unit
+        {{upgrade(false, UnitType::Knight2), upgrade(true, std::nullopt)}, "Locked: win campaign level 1 to unlock"},
+        {{upgrade(false, UnitType::Angel2), upgrade(false, UnitType::Knight2)},
+         "Locked: win campaign levels 4 and 1 to unlock"},
+        {{upgrade(false, UnitType::Knight3), upgrade(false, UnitType::Angel2)}, "Locked: win campaign level 4 to unlock"},
+        {{upgrade(false, UnitType::Skeleton4)}, "Locked: no campaign level gives this unit yet"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Panel::LockHint(Panel::UpgradesViewModel{c.upgrades}, campaign), c.hint);
+}
 
 TEST_F(BuildingUpgradePanelTest, OneSlotPerChildTheOthersHidden) {
     SpriteRegistry::Register({"Test/Icon/Level2"});

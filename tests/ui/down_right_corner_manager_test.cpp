@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_fixture.h"
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
@@ -34,6 +34,7 @@ protected:
         if (!SpriteRegistry::Contains(config.icon)) SpriteRegistry::Register(Sprite{.name = config.icon});
         // A second branch at the first level: the panel's button takes it.
         config.levelUpgradesTree.Nodes.push_back(Level(2, 220, 3, &veteran, 130, 140, 9, "Capsule"));
+        config.levelUpgradesTree.Nodes[1].Config.UpdateAvialable = true;
         input = std::make_shared<ScriptedInputSource>();
         Input::SetSource(input);
         GameObject& root = World::Instantiate(Prefab("Hud", [](GameObject& hud) {
@@ -63,7 +64,7 @@ TEST_F(DownRightCornerManagerTest, AClickedBuildingShowsThePanelWithItsNumbers) 
     Building& building = MakeBuilding();
     Publish(Events::BuildingClickedEvent(*building.Behavior()));
     EXPECT_TRUE(panel->Canvas()->enabled());
-    EXPECT_EQ(panel->upgrText->text(), "Upgrade: 150");
+    EXPECT_EQ(panel->upgrText->text(), "Upgrade: 130");  // what the button's upgrade costs
     EXPECT_EQ(panel->buildingNameText->text(), "Barracks");
     EXPECT_EQ(panel->lvlText->text(), "Lvl: 1");
     ASSERT_NE(panel->buildingIcon->sprite, nullptr);
@@ -73,15 +74,30 @@ TEST_F(DownRightCornerManagerTest, AClickedBuildingShowsThePanelWithItsNumbers) 
     EXPECT_FALSE(panel->Canvas()->enabled());
 }
 
-TEST_F(DownRightCornerManagerTest, TheUpgradeButtonTakesTheSecondBranchWithoutCharging) {
+TEST_F(DownRightCornerManagerTest, TheUpgradeButtonTakesTheSecondBranchForItsCost) {
     Building& building = MakeBuilding();
-    SetUserGold(0);
+    SetUserGold(129);
     Publish(Events::BuildingClickedEvent(*building.Behavior()));
+    TapUpgrade();
+    EXPECT_EQ(building.Lvl(), 1);  // short of the cost: nothing for free
+    EXPECT_EQ(gold->UserGoldAmount(), 129);
+    SetUserGold(200);
     TapUpgrade();
     EXPECT_EQ(building.Lvl(), 2);
     EXPECT_EQ(building.CurrentLevelConfig().Config.MaxHp, 220);  // the second branch
-    EXPECT_EQ(gold->UserGoldAmount(), 0);
+    EXPECT_EQ(gold->UserGoldAmount(), 70);
     EXPECT_EQ(panel->lvlText->text(), "Lvl: 2");
+}
+
+TEST_F(DownRightCornerManagerTest, ALockedSecondBranchIsShownLockedAndNotTaken) {
+    config.levelUpgradesTree.Nodes[1].Config.UpdateAvialable = false;
+    Building& building = MakeBuilding();
+    SetUserGold(500);
+    Publish(Events::BuildingClickedEvent(*building.Behavior()));
+    EXPECT_EQ(panel->upgrText->text(), "Locked");
+    TapUpgrade();
+    EXPECT_EQ(building.Lvl(), 1);
+    EXPECT_EQ(gold->UserGoldAmount(), 500);
 }
 
 TEST_F(DownRightCornerManagerTest, WithOneBranchOrNoBuildingTheButtonDoesNothing) {
@@ -92,6 +108,7 @@ TEST_F(DownRightCornerManagerTest, WithOneBranchOrNoBuildingTheButtonDoesNothing
     TapUpgrade();
     EXPECT_EQ(building.Lvl(), 1);
     EXPECT_EQ(panel->lvlText->text(), "Lvl: 1");
+    EXPECT_FALSE(panel->upgradeButton->gameObject().activeSelf());  // nothing it could do
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_end_event.h"
 #include "core/state/main_game_state.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/exit_to_main_menu_event.h"
 #include "core/state/main_menu_state.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "engine/math/color.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"

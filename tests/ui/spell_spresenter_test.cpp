@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "data/events/game_set_ready_event.h"
 #include "data/spell_asset.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "data/spell_asset.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -99,13 +99,14 @@ TEST_F(SpellsPanelTest, OneSpellHidesTheSecondAndThirdButtonsAndShowsItsIcon) {
     EXPECT_EQ(ButtonAt(0).spellIcon->sprite->name, "SpellMeteor");
 }
 
-TEST_F(SpellsPanelTest, TheButtonReadsAvailableOnlyWithMoreThanTheCostInWholeMana) {
+// Exactly the cost in whole mana pays for the spell, so the button reads available then.
+TEST_F(SpellsPanelTest, TheButtonReadsAvailableWithAtLeastTheCostInWholeMana) {
     InitPanel();
     struct Case {
         float mana;
         bool available;
     };
-    const Case cases[] = {{9.5f, false}, {10.0f, false}, {10.9f, false}, {11.0f, true}, {40.0f, true}};
+    const Case cases[] = {{9.5f, false}, {9.99f, false}, {10.0f, true}, {10.9f, true}, {11.0f, true}, {40.0f, true}};
     for (const Case& c : cases) {
         stats->mana = c.mana;
         Step();

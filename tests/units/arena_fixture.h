@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "support/game_fixture.h"
+#include "support/unit_rig.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
@@ -81,18 +82,8 @@ protected:
         provider.botCastlePos = &bot.transform();
         if (!Engine::PrefabRegistry::Contains(kTemplate))
             Engine::PrefabRegistry::Register(Engine::Prefab(kTemplate, [](Engine::GameObject& root) {
-                auto& stats = root.AddComponent<UnitStats>();
-                auto& agent = root.AddComponent<FieldAgent>();
-                auto& skill = root.AddComponent<FieldSkill>();
-                auto& unit = root.AddComponent<FieldUnit>();
-                auto& damageable = root.AddComponent<DamageableUnit>();
-                auto& controller = root.AddComponent<UnitController>();
-                unit.stats = &stats;
-                unit.agent = &agent;
-                unit.attackSkill = &skill;
-                damageable.unit = &unit;
-                damageable.unitStats = &stats;
-                controller.unit = &unit;
+                auto rig = WireUnit<FieldUnit, FieldAgent, FieldSkill>(root);
+                root.AddComponent<UnitController>().unit = &rig.unit;
             }));
         config.templatePrefab = kTemplate;
         config.SetAssetIdentity("FieldUnit", "FieldUnitConfig");

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "core/pool.h"
 #include "engine/animation/particle_system.h"
+#include "engine/core/debug.h"
 #include "units/skill_arena.h"
 #include "data/stat_modifier.h"
 
@@ -93,6 +94,19 @@ TEST_F(AxeGirlAttackTest, SwitchingTargetsStartsAgainAtRateOneEachTime) {
         EXPECT_FLOAT_EQ(StatValue(*thrower.stats, StatType::AttackSpeed), 1.25f);
         thrown.Arrive();
     }
+}
+
+TEST_F(AxeGirlAttackTest, ATargetBackFromThePoolIsANewTarget) {
+    auto thrower = Thrower();
+    FakeTarget& target = MakeTarget();
+    Throw(*thrower.skill, target).Arrive();
+    Throw(*thrower.skill, target).Arrive();
+    ASSERT_EQ(thrower.skill->AttackRate(), 2);
+    Core::Pool::I().Put(&target);
+    ASSERT_EQ(Core::Pool::I().Get<FakeTarget>(), &target);
+    target.gameObject().SetActive(true);  // as a factory brings it back
+    EXPECT_EQ(thrower.skill->LastTarget(), nullptr);
+    EXPECT_EQ(Throw(*thrower.skill, target).launchedRate, 1);
 }
 
 TEST_F(AxeGirlAttackTest, SwitchingTargetsDropsTheModifierRecords) {

@@ -86,6 +86,22 @@ TEST_F(HealerTest, HealsHurtFriendsInRangeUpToTheirMaxHealthEveryDelayPlusOneSec
     EXPECT_FLOAT_EQ(DamageOf(hurt).HP(), 80);
 }
 
+TEST_F(HealerTest, APausedMatchHoldsTheHealersClock) {
+    ConfigOf<AngelLevel2> angelConfig{HealerStats(), "HealerTest/Angel2"};
+    Enter(angelConfig, Team::Team1, {0, 0, 0});
+    Footman& hurt = Enter(footman, Team::Team1, {2, 0, 0});
+    DamageOf(hurt).TakeDamage(80);
+    Step(120);  // 2 of the 4 s before the first heal
+    auto& match = StartMatch(true);
+    Step(600);
+    EXPECT_FLOAT_EQ(DamageOf(hurt).HP(), 20);
+    match.ContinueGameAfterPause();
+    Step(119);
+    EXPECT_FLOAT_EQ(DamageOf(hurt).HP(), 20);
+    Step(3);
+    EXPECT_FLOAT_EQ(DamageOf(hurt).HP(), 50);
+}
+
 TEST_F(HealerTest, AHealerNeverHealsTheOtherSidesUnits) {
     ConfigOf<AngelLevel3> angelConfig{HealerStats(1), "HealerTest/Angel3"};
     Enter(angelConfig, Team::Team2, {0, 0, 0});

@@ -67,6 +67,17 @@ TEST_F(MeleeAttackSkillTest, ADeadAttackerFeedsOnNothing) {
     EXPECT_TRUE(Live<MarkEffect>().empty());
 }
 
+TEST_F(MeleeAttackSkillTest, ABlowAtACorpseFeedsNothing) {
+    auto attacker = MakeAttacker<Skills::MeleeAttackSkill>(Fighter(0.2f));
+    attacker.skill->Init(*attacker.unit);
+    FakeTarget& corpse = MakeTarget();
+    corpse.alive = false;
+    attacker.skill->SetTarget(&corpse);
+    attacker.skill->Execute();
+    EXPECT_FLOAT_EQ(attacker.stats->HP().Value, 200.0f);
+    EXPECT_TRUE(Live<MarkEffect>().empty());
+}
+
 TEST_F(MeleeAttackSkillTest, VampirismFeedsOnUnitsOnly) {
     struct Case {
         TargetType type;

@@ -6,6 +6,8 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/navigation_world.h"
 #include "units/agent_fixture.h"
+#include "data/stat_modifier.h"
+#include "units/unit_stats.h"
 
 using namespace Torvane;
 using Engine::Vector3;
@@ -45,6 +47,17 @@ TEST_F(MeshNavAgentTest, InitSetsTheAgentAndObstacleUp) {
     EXPECT_FLOAT_EQ(Engine::NavigationWorld::Instance().avoidancePredictionTime(), 0.5f);
     EXPECT_TRUE(navAgent->enabled());
     EXPECT_FALSE(obstacle->enabled());
+}
+
+// A slowing patch of dirt or a talent works on walkers as it does on fliers.
+TEST_F(MeshNavAgentTest, SpeedChangesReachTheWalkerAtOnceInEveryLife) {
+    unit->Stats().AddStatModifier(StatModifier(Data::StatType::Speed, ModifierType::Increase, -1.5f));
+    EXPECT_FLOAT_EQ(navAgent->speed, 1.5f);
+    unit->Stats().RemoveStatModifier(StatModifier(Data::StatType::Speed, ModifierType::Increase, -1.5f));
+    EXPECT_FLOAT_EQ(navAgent->speed, 3.0f);
+    unit->Init(config, Torvane::Team::Team1);
+    unit->Stats().AddStatValue(Data::StatType::Speed, 2.0f);
+    EXPECT_FLOAT_EQ(navAgent->speed, 5.0f);
 }
 
 TEST_F(MeshNavAgentTest, ARouteIsAskedForAtMostOncePerSecond) {

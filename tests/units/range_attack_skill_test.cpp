@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pool.h"
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "units/skill_arena.h"
@@ -81,6 +82,40 @@ TEST_F(RangeAttackSkillTest, AShotWhoseTargetIsGoneHitsNothing) {
     arrow.Arrive();
     EXPECT_FLOAT_EQ(archer.stats->HP().Value, 200.0f);
     EXPECT_EQ(archer.skill->ProjectilesInFlight(), 0u);
+}
+
+// A pooled object's next life is another object to everyone who knew the last one.
+TEST_F(RangeAttackSkillTest, AShotInFlightActsOnNeitherSidesNextLife) {
+    {
+        auto archer = Archer();
+        FakeTarget& target = MakeTarget();
+        HeldProjectile& arrow = Fire(*archer.skill, target);
+        Core::Pool::I().Put(&target);
+        ASSERT_EQ(Core::Pool::I().Get<FakeTarget>(), &target);
+        arrow.Arrive();
+        EXPECT_TRUE(target.hits.empty());
+    }
+    {
+        auto archer = Archer({Stat(0.5f, StatType::Vampirism)});
+        FakeTarget& target = MakeTarget();
+        HeldProjectile& arrow = Fire(*archer.skill, target);
+        Core::Pool::I().Put(archer.unit);
+        ASSERT_EQ(Core::Pool::I().Get<SkillTestUnit>(), archer.unit);
+        archer.skill->Init(*archer.unit);
+        arrow.Arrive();
+        EXPECT_TRUE(target.hits.empty());
+        EXPECT_FLOAT_EQ(archer.stats->HP().Value, 200.0f);
+        EXPECT_EQ(archer.skill->ProjectilesInFlight(), 0u);
+    }
+}
+
+TEST_F(RangeAttackSkillTest, AShotLandingOnATargetThatDiedInFlightFeedsNothing) {
+    auto archer = Archer({Stat(0.5f, StatType::Vampirism)});
+    FakeTarget& target = MakeTarget();
+    HeldProjectile& arrow = Fire(*archer.skill, target);
+    target.alive = false;  // killed by someone else meanwhile
+    arrow.Arrive();
+    EXPECT_FLOAT_EQ(archer.stats->HP().Value, 200.0f);
 }
 
 TEST_F(RangeAttackSkillTest, VampirismCountsTheCriticalDamage) {

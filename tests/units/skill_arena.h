@@ -20,11 +20,11 @@
 #include "units/projectile.h"
 #include "units/visual_effect.h"
 #include "support/game_fixture.h"
+#include "support/unit_rig.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
 #include "units/axe_projectile.h"
-#include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/i_damageable.h"
 #include "units/melee_attack_skill.h"
@@ -143,17 +143,6 @@ private:
 
 class HeldAxeConfig : public ProjectileConfigOf<HeldAxe, SetUp::Always> {};
 
-/// An agent that never moves: soldiers in these tests only stand and take hits.
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Engine::Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
-
 /// An effect that only marks that it was started.
 class MarkEffect : public VisualEffect {
 public:
@@ -270,16 +259,12 @@ protected:
                                 const Config::BaseUnitConfig* config = nullptr) {
         Unit* unit = nullptr;
         DamageableUnit* body = nullptr;
+        // Soldiers only stand and take hits.
         Engine::World::Instantiate(Engine::Prefab("Soldier", [&](Engine::GameObject& root) {
-            auto& table = root.AddComponent<UnitStats>();
-            unit = &root.AddComponent<Unit>();
-            body = &root.AddComponent<DamageableUnit>();
-            body->unitStats = &table;
-            body->unit = unit;
+            auto rig = WireUnit<Unit, StillAgent, Skills::MeleeAttackSkill>(root);
+            unit = &rig.unit;
+            body = &rig.body;
             body->type = type;
-            unit->stats = &table;
-            unit->agent = &root.AddComponent<StillAgent>();
-            unit->attackSkill = &root.AddComponent<Skills::MeleeAttackSkill>();
         }));
         unit->transform().SetPosition(position);
         unit->Init(config ? *config : soldierConfig, team);

@@ -161,6 +161,20 @@ TEST_F(UnitControllerTest, ADeadTargetIsDroppedAndADeadUnitHoldsNone) {
     EXPECT_EQ(ControllerOf(west).CurrentTarget(), nullptr);
 }
 
+TEST_F(UnitControllerTest, AHeldTargetThatDiedIsNotHeldInItsNextLife) {
+    FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
+    FieldUnit& east = MakeUnit(Torvane::Team::Team2, {5, 0, 0});
+    Seconds(0.15f);
+    ASSERT_EQ(ControllerOf(west).CurrentTarget(), &DamageOf(east));
+    east.destroyDelay = 0.0f;  // straight back to the pool
+    east.Kill(false);
+    FieldUnit& reborn = MakeUnit(Torvane::Team::Team2, {40, 0, 0});
+    ASSERT_EQ(&reborn, &east);
+    EXPECT_EQ(ControllerOf(west).CurrentTarget(), nullptr);
+    Step(1, kStep);
+    EXPECT_EQ(ControllerOf(west).CurrentTarget(), nullptr);
+}
+
 TEST_F(UnitControllerTest, PauseStopsTheUnitAndTheSearchUntilItContinues) {
     FieldUnit& west = MakeUnit(Torvane::Team::Team1, {0, 0, 0});
     Step(1, kStep);

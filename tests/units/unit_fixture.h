@@ -21,11 +21,11 @@
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_registry.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "match/game_controller.h"
 #include "support/game_fixture.h"
+#include "support/unit_rig.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
@@ -163,15 +163,9 @@ protected:
 
     template <class TUnit>
     static void BuildUnit(Engine::GameObject& root, const UnitRigOptions& options) {
-        auto& stats = root.AddComponent<UnitStats>();
-        auto& agent = root.AddComponent<RigAgent>();
-        auto& collider = root.AddComponent<Engine::SphereCollider>();
-        auto& unit = root.AddComponent<TUnit>();
-        auto& damageable = root.AddComponent<DamageableUnit>();
-        auto& skill = root.AddComponent<RigSkill>();
-        damageable.unit = &unit;
-        damageable.unitStats = &stats;
-        damageable.type = options.type;
+        auto rig = WireUnit<TUnit, RigAgent, RigSkill>(root, {.collider = true});
+        TUnit& unit = rig.unit;
+        rig.body.type = options.type;
 
         Engine::GameObject& view = Child(root, "View", {0, 1, 0});
         Engine::GameObject& shadow = Child(root, "Shadow", {0, 0, 0});
@@ -186,10 +180,6 @@ protected:
 
         auto& bar = HealthBar<UnitHealthBar>(root, {0.5f, 2, 0});
 
-        unit.stats = &stats;
-        unit.agent = &agent;
-        unit.collider = &collider;
-        unit.attackSkill = &skill;
         unit.healthBarCanvas = &bar;
         unit.hitSound = &hit;
         unit.weaponSound = &weaponSource;

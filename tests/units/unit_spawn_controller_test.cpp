@@ -7,6 +7,7 @@
 #include "core/events_bus/events/spawn_units_event.h"
 #include "core/timer_config.h"
 #include "engine/core/debug.h"
+#include "match/game_controller.h"
 #include "units/arena_fixture.h"
 
 using namespace Torvane;
@@ -59,6 +60,24 @@ TEST_F(UnitSpawnControllerTest, TicksEverySpawnTimeOnceTheSetsAreReady) {
     EXPECT_FLOAT_EQ(clock->SpawnTimer(), 2.0f);
     Step(8, kStep);
     EXPECT_EQ(ticks, 2);
+}
+
+class HoldingController : public Core::GameController {
+public:
+    void StartGame() override {}
+};
+
+TEST_F(UnitSpawnControllerTest, APausedMatchHoldsTheClock) {
+    auto& match = Engine::World::CreateGameObject("Match").AddComponent<HoldingController>();
+    Ready();
+    Step(4, kStep);
+    match.PauseGame();
+    Step(40, kStep);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FLOAT_EQ(clock->SpawnTimer(), 1.0f);
+    match.ContinueGameAfterPause();
+    Step(4, kStep);
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(UnitSpawnControllerTest, InitRestartsTheClock) {

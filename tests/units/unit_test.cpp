@@ -305,6 +305,20 @@ TEST_F(UnitTest, AConfigurationWithoutAttackDelayFailsInitAndNamesTheStat) {
     EXPECT_TRUE(capture.HasError("\"TestUnit\""));
 }
 
+TEST_F(UnitTest, AUnitWhoseSetUpFailsLeavesTheScene) {
+    std::vector<Stat> stats;
+    for (const Stat& s : BasicStats())
+        if (s.Type != StatType::Damage) stats.push_back(s);
+    ConfigOf<Soldier> broken{stats};
+    Engine::LogCapture capture;
+    EXPECT_THROW(broken.Create(Team::Team1), std::out_of_range);
+    Step(1);
+    EXPECT_TRUE(Engine::World::FindObjectsOfType<Soldier>(true).empty());
+    EXPECT_EQ(Core::Pool::I().Get<Soldier>(), nullptr);
+    Soldier& sound = Spawn(config);  // a good configuration still makes units
+    EXPECT_TRUE(sound.Alive());
+}
+
 TEST_F(UnitTest, ResetPutsTheStartValuesBackToTheListeners) {
     Soldier& unit = Spawn(config);
     std::vector<StatType> told;
@@ -418,6 +432,22 @@ TEST_F(AnimatedUnitTest, AUnitKilledDuringItsAttackAnimationDealsNoDamageAndStar
     EXPECT_EQ(SkillOf(unit).Executions(), 0);
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(unit.ReadyToAttack());
+}
+
+TEST_F(AnimatedUnitTest, ASwingAgainstATargetThatDiedMeanwhileDoesNotHitItsNextLife) {
+    Soldier& unit = Spawn(config);
+    Soldier& enemy = Spawn(config, Team::Team2);
+    enemy.transform().SetPosition({3, 0, 0});
+    SkillOf(unit).damage = 10.0f;
+    unit.Attack(*enemy.DamageBehaviour());
+    Step(5);
+    enemy.destroyDelay = 0.0f;  // straight back to the pool
+    enemy.Kill();
+    Soldier& reborn = Spawn(config, Team::Team2);
+    ASSERT_EQ(&reborn, &enemy);
+    Step(40);  // past the swing's hit
+    EXPECT_EQ(SkillOf(unit).Executions(), 0);
+    EXPECT_FLOAT_EQ(reborn.Stats().HP().Value, 100.0f);
 }
 
 TEST_F(AnimatedUnitTest, PauseFreezesTheAnimation) {

@@ -124,6 +124,7 @@ private:
     bool destroying_ = false;  // teardown has begun; hooks no longer fire
     bool destroyQueued_ = false;
     bool dontDestroyOnLoad_ = false;
+    bool instanceRoot_ = false;  // the root of an outermost Instantiate: a tree with a life of its own
     LifeHandle life_;
     std::size_t worldIndex_ = 0;
     Transform* transform_ = nullptr;

@@ -12,6 +12,11 @@ LifeHandle LifeTable::Acquire() {
     return {static_cast<std::uint32_t>(generations_.size() - 1), 1};
 }
 
+void LifeTable::Renew(LifeHandle& handle) {
+    if (!IsAlive(handle) || handle.index == 0) return;
+    handle.generation = ++generations_[handle.index];
+}
+
 void LifeTable::Release(LifeHandle handle) {
     if (!IsAlive(handle) || handle.index == 0) return;
     ++generations_[handle.index];

@@ -20,6 +20,9 @@ class LifeTable {
 public:
     static LifeHandle Acquire();
     static void Release(LifeHandle handle);
+    /// Moves a live slot to its next generation: handles issued before read as dead, and
+    /// `handle` is the current one.
+    static void Renew(LifeHandle& handle);
     static bool IsAlive(LifeHandle h) {
         return h.index < generations_.size() && generations_[h.index] == h.generation;
     }

@@ -92,8 +92,11 @@ GameObject& World::Spawn(const Prefab& prefab, Transform* parent, const Vector3*
         throw std::invalid_argument(
             fmt::format("World::Instantiate: parent '{}' of '{}' is being destroyed", parent->name(), prefab.name()));
     GameObject* root = nullptr;
+    const bool outermost = W().buildDepth == 0;
     BuildScene([&] {
         root = &CreateGameObject(prefab.name());
+        // A prefab built inside another is part of that tree; only the outermost is its own.
+        root->instanceRoot_ = outermost;
         if (parent) root->transform().SetParent(parent, false);
         prefab.Build(*root);
         if (position) root->transform().SetPosition(*position);
@@ -218,6 +221,19 @@ void World::OnActiveChanged(GameObject& go) {
 }
 
 void World::OnParentChanged(GameObject& go) { OnActiveChanged(go); }
+
+void World::Renew(GameObject& root) {
+    auto renew = [](auto& self, GameObject& go, bool isRoot) -> void {
+        if (!isRoot && go.instanceRoot_) return;
+        if (go.destroyQueued_ || go.destroying_) return;
+        LifeTable::Renew(go.life_);
+        for (auto& c : go.components_)
+            if (!c->destroyQueued_) LifeTable::Renew(c->life_);
+        const auto& kids = go.transform().children();
+        for (std::size_t i = 0; i < kids.size(); ++i) self(self, kids[i]->gameObject(), false);
+    };
+    renew(renew, root, true);
+}
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyQueued_ || object->destroying_) return;

@@ -44,6 +44,15 @@ public:
     static void DestroyImmediate(GameObject* object);
     static void DestroyImmediate(Component* component);
 
+    /// Gives the object's tree a new life, as a pooled object needs when it goes into its
+    /// pool and when it comes out: every Ref taken before to one of its objects or
+    /// components reads as destroyed from now on, while the objects themselves, the event
+    /// subscriptions they made and their routines stay. Trees instantiated on their own
+    /// and parented in later (an effect on a unit) keep their lives, and so do parts
+    /// already on their way out (Destroy). Renew inactive trees: the engine's systems hold
+    /// Refs to the active parts they drive.
+    static void Renew(GameObject& root);
+
     /// Components of type T (by dynamic type) in creation order of their objects.
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
