@@ -15,7 +15,7 @@
 #include "buildings/castle.h"
 #include "units/castles_pos_provider.h"
 #include "content/prefabs/battle_ui_prefab.h"
-#include "content/debug_tools.h"
+#include "content/harness/debug_tools.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/manager_lookup.h"

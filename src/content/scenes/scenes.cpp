@@ -8,7 +8,7 @@
 #include "content/scenes/duel_launcher.h"
 #include "content/scenes/launch_scene.h"
 #include "content/scenes/main_scene.h"
-#include "content/tower_defense_scene.h"
+#include "content/scenes/tower_defense_scene.h"
 #include "core/state/pve_state.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene_registry.h"

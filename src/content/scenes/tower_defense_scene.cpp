@@ -1,4 +1,4 @@
-#include "content/tower_defense_scene.h"
+#include "content/scenes/tower_defense_scene.h"
 
 #include <memory>
 #include <utility>
@@ -7,10 +7,10 @@
 #include "content/prefabs/battle_prefabs.h"
 #include "content/prefabs/battle_ui_prefab.h"
 #include "content/scenes/duel_launcher.h"
-#include "content/tower_defense_autoplayer.h"
-#include "content/tower_defense_controller.h"
-#include "content/tower_defense_state.h"
-#include "content/tower_defense_waves.h"
+#include "content/scenes/tower_defense_autoplayer.h"
+#include "content/scenes/tower_defense_controller.h"
+#include "content/scenes/tower_defense_state.h"
+#include "content/scenes/tower_defense_waves.h"
 #include "core/state/state_services.h"
 #include "core/ui_layout.h"
 #include "data/base_building_config.h"

@@ -1,11 +1,11 @@
-#include "content/tower_defense_autoplayer.h"
+#include "content/scenes/tower_defense_autoplayer.h"
 
 #include <iterator>
 #include <vector>
 
 #include "content/harness/battle_sandbox.h"
-#include "content/tower_defense_controller.h"
-#include "content/tower_defense_scene.h"
+#include "content/scenes/tower_defense_controller.h"
+#include "content/scenes/tower_defense_scene.h"
 #include "data/base_building_config.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"

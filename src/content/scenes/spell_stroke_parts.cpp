@@ -1,4 +1,4 @@
-#include "content/spell_stroke_parts.h"
+#include "content/scenes/spell_stroke_parts.h"
 
 #include "content/harness/battle_sandbox.h"
 #include "content/prefabs/prefab_parts.h"

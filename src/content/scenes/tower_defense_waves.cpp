@@ -1,4 +1,4 @@
-#include "content/tower_defense_waves.h"
+#include "content/scenes/tower_defense_waves.h"
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/last_wave_spawned_event.h"

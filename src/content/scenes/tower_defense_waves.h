@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/tower_defense_scene.h"
+#include "content/scenes/tower_defense_scene.h"
 #include "core/i_pauseble.h"
 #include "engine/core/behaviour.h"
 #include "engine/math/vector3.h"

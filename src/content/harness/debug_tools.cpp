@@ -1,4 +1,4 @@
-#include "content/debug_tools.h"
+#include "content/harness/debug_tools.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "content/bot_opponent_parts.h"
+#include "content/scenes/bot_opponent_parts.h"
 
 #include <stdexcept>
 #include <string>

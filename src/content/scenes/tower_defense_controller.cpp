@@ -1,4 +1,4 @@
-#include "content/tower_defense_controller.h"
+#include "content/scenes/tower_defense_controller.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "buildings/building_behavior.h"
 #include "buildings/castle.h"
 #include "content/scenes/duel_launcher.h"
-#include "content/tower_defense_waves.h"
+#include "content/scenes/tower_defense_waves.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_placed_event.h"
 #include "core/events_bus/events/castle_build_event.h"
