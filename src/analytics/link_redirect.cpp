@@ -1,31 +1,29 @@
 #include "analytics/link_redirect.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 
 namespace Torvane {
 
-bool LinkRedirect::IsWebLink(std::string_view url) {
-    constexpr std::string_view kSchemes[] = {"https://", "http://"};
-    const auto scheme = std::find_if(std::begin(kSchemes), std::end(kSchemes),
-                                     [url](std::string_view s) { return url.substr(0, s.size()) == s; });
-    if (scheme == std::end(kSchemes) || url.size() == scheme->size()) return false;
-    // What the platform's opener hands to a shell or a browser must be one printable word.
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x20 || byte == 0x7f;
-    });
+namespace {
+bool IsWebLink(const std::string& url) {
+    std::string lower(url.substr(0, 8));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool scheme = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+    const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+    return scheme && printable && url.size() > lower.find("//") + 2;
 }
+}  // namespace
 
-void LinkRedirect::Redirect(std::string_view url) {
+bool LinkRedirect::Redirect(const std::string& url) {
     if (!IsWebLink(url)) {
-        Engine::Debug::LogError("LinkRedirect '{}': \"{}\" is not a web link (http or https); it is not opened",
-                                name(), url);
-        return;
+        Engine::Debug::LogError("LinkRedirect '{}': \"{}\" is not an http or https link; not opened", name(), url);
+        return false;
     }
-    Engine::Application::OpenURL(url);
+    return Engine::Application::OpenURL(url);
 }
 
 }  // namespace Torvane

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/core/behaviour.h"
 
 namespace Torvane {
 
-/// Opens web links from the interface (a button's press calls Redirect with its address).
+/// Opens web links from the interface (bound to buttons in the scene).
 class LinkRedirect : public Engine::Behaviour {
 public:
-    /// Opens `url` with the platform. Only http and https addresses without spaces or control
-    /// characters are opened; anything else is logged as an error and left alone.
-    void Redirect(std::string_view url);
-
-    /// Whether Redirect would hand `url` to the platform.
-    static bool IsWebLink(std::string_view url);
+    /// Opens an http or https `url` with the platform; anything else is refused with an error,
+    /// so a link can never start a program or open a local file. False when nothing opened.
+    bool Redirect(const std::string& url);
 };
 
 }  // namespace Torvane

@@ -1,20 +1,28 @@
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include "analytics/analytics_log.h"
 #include "content/harness/arena_scene.h"
 #include "content/harness/render_bench_scene.h"
+#include "content/scenes/main_menu_scene.h"
+#include "content/scenes/menu_script.h"
 #include "content/prefabs/battle_prefabs.h"
 #include "content/scenes/duel_launcher.h"
 #include "content/scenes/scenes.h"
@@ -25,17 +33,20 @@
 #include "match/game_assets.h"
 #include "match/match_services.h"
 #include "progression/progression_services.h"
-#include "engine/core/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/storage/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 #include "frontend/render_system.h"
 #include "frontend/sdl_window.h"
 #include "frontend/windowed_game.h"
@@ -49,7 +60,7 @@ struct Options {
     long frames = -1;
     double dt = 1.0 / 60.0;
     bool dtGiven = false;  // --dt on the command line: a windowed run steps by it too
-    std::int64_t seed = -1;
+    std::string seed;  // empty: a random one
     std::string dataDir;
     std::string scene;
     bool checkData = false;
@@ -67,10 +78,22 @@ struct Options {
     std::string report;
     std::string opponent = "ai";
     bool debugTools = false;
+    std::string menuScript;
 };
 
 volatile std::sig_atomic_t interrupted = 0;
-void OnInterrupt(int) { interrupted = 1; }
+// A stop asked for is a stop within a second, whatever the game is busy with (building or
+// tearing down 100,000 units): the frame loop ends cleanly when it can, and if it has not
+// finished by then the process ends at once. Nothing is lost: every stored write is already
+// committed, and a result still being written is rolled back whole.
+void OnStopDeadline(int) { ::_exit(130); }
+void OnInterrupt(int) {
+    interrupted = 1;
+    // Half a second for the clean way; ending a process of 100,000 units takes a while too.
+    itimerval deadline{};
+    deadline.it_value.tv_usec = 500'000;
+    ::setitimer(ITIMER_REAL, &deadline, nullptr);
+}
 
 // The shipped documents: beside the executable's install, or the source tree it was built from.
 std::filesystem::path FindResources() {
@@ -86,8 +109,14 @@ std::filesystem::path FindAssets() {
 // Loads every shipped document, prints what was checked and each fault; 1 on any fault.
 int CheckData() {
     Data::DocumentCheckResult documents = Data::CheckDocuments();
+    // The first faults tell what is wrong; a file of garbage should not print millions of lines.
+    constexpr std::size_t kShownFaults = 100;
+    std::size_t shown = 0;
+    auto show = [&](const std::string& fault) {
+        if (shown++ < kShownFaults) std::cout << "fault: " << fault << "\n";
+    };
     for (const std::string& line : documents.summary) std::cout << "checked: " << line << "\n";
-    for (const Data::DocumentFault& fault : documents.faults) std::cout << "fault: " << fault.ToString() << "\n";
+    for (const Data::DocumentFault& fault : documents.faults) show(fault.ToString());
     // The prefab names the assets use are checked against the registered templates.
     Content::RegisterBattlePrefabs();
     Data::AssetCheckOptions options;
@@ -96,8 +125,9 @@ int CheckData() {
     options.checkPrefabs = true;
     Data::AssetCheckResult assets = Data::CheckAssets(options);
     for (const std::string& line : assets.summary) std::cout << "checked: " << line << "\n";
-    for (const Engine::AssetFault& fault : assets.faults) std::cout << "fault: " << fault.ToString() << "\n";
+    for (const Engine::AssetFault& fault : assets.faults) show(fault.ToString());
     const std::size_t faults = documents.faults.size() + assets.faults.size();
+    if (faults > kShownFaults) std::cout << "... and " << faults - kShownFaults << " more faults\n";
     std::cout << (faults == 0 ? "data: no faults\n" : "data: " + std::to_string(faults) + " faults\n");
     return faults == 0 ? 0 : 1;
 }
@@ -122,13 +152,34 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 int RunHeadless(const Options& options) {
     using namespace Engine;
     Clock::SetMode(ClockMode::Stepped);
+    Camera::SetViewsDrawn(false);
     const float dt = static_cast<float>(options.dt);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (interrupted) Application::Quit();
         if (Application::IsQuitRequested()) break;
         Engine::Engine::Frame(dt);
     }
-    return 0;
+    return Application::exitCode();
+}
+
+// The whole seed, 0 to 2^64 - 1; anything else is refused rather than cut to fit.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
+// Checked before the run, so a duel is not played for a report that cannot be written.
+std::string ReportPathFault(const std::string& report) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(report);
+    if (fs::is_directory(path, ec)) return "is a folder; give the report's file name";
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!fs::is_directory(folder, ec)) return "names a folder \"" + folder.string() + "\" that does not exist";
+    return {};
 }
 
 // Frame times with more and more of the game's own units standing on screen.
@@ -158,12 +209,33 @@ int BenchRender(Frontend::WindowedGame& game) {
 
 int Run(Options options) {
     using namespace Engine;
+    std::signal(SIGALRM, OnStopDeadline);
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     Resources::SetRoot(FindResources().string());
     if (options.checkData) return CheckData();
 
-    std::uint64_t seed = options.seed >= 0 ? static_cast<std::uint64_t>(options.seed) : std::random_device{}();
-    Random::InitState(static_cast<int>(seed & 0x7fffffff));
+    // One game per data folder: a second one would wait on the store's lock and lose writes.
+    std::string lockFault;
+    std::optional<DataFolderLock> dataLock = DataFolderLock::Acquire(Application::persistentDataPath(), lockFault);
+    if (!dataLock) {
+        std::cerr << "torvane: " << lockFault << "\n";
+        return 3;
+    }
+
+    std::uint64_t seed = 0;
+    if (options.seed.empty()) {
+        std::random_device device;
+        seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+    } else if (std::optional<std::uint64_t> given = ParseSeed(options.seed)) {
+        seed = *given;
+    } else {
+        std::cerr << "torvane: --seed \"" << options.seed << "\" is not a whole number from 0 to "
+                  << std::numeric_limits<std::uint64_t>::max() << "\n";
+        return 2;
+    }
+    Random::InitState64(seed);
 
     Frontend::WindowedOptions windowed;
     if (!options.window.empty() &&
@@ -193,6 +265,7 @@ int Run(Options options) {
     GameAssets::Load(FindAssets());
     Services::InstallProgressionServices();
     InstallMatchServices();
+    Content::MainMenuScene::InstallServices();
     Content::RegisterScenes();
     Content::RegisterBattlePrefabs();
     // Only the benchmark and --scene enter it; it is not one of the game's own scenes.
@@ -229,6 +302,20 @@ int Run(Options options) {
         return 2;
     }
 
+    if (!options.menuScript.empty()) {
+        std::optional<std::string> text = Engine::Files::ReadAll(options.menuScript);
+        if (!text) {
+            std::cerr << "torvane: cannot read the menu script \"" << options.menuScript << "\"\n";
+            return 2;
+        }
+        Content::MenuScript script = Content::MenuScript::Parse(*text);
+        if (!script.error.empty()) {
+            std::cerr << "torvane: menu script \"" << options.menuScript << "\", " << script.error << "\n";
+            return 2;
+        }
+        Content::MenuScriptRunner::Launch(std::move(script));
+    }
+
     std::unique_ptr<Frontend::WindowedGame> game;
     if (!options.headless) {
         windowed.window.fullscreen = options.fullscreen;
@@ -253,8 +340,6 @@ int Run(Options options) {
     }
 
     Debug::Log("torvane {}: data in {}, seed {}", Application::version(), Application::persistentDataPath(), seed);
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
     int status = 0;
     if (options.benchRender) {
         status = BenchRender(*game);
@@ -270,8 +355,10 @@ int Run(Options options) {
             SceneManager::LoadSceneAsync(first);
         }
         status = game ? game->Run() : RunHeadless(options);
+        if (status == 0) status = Application::exitCode();
     }
     Application::NotifyQuit();
+    if (Content::MenuScriptRunner::Failed()) status = 1;
     const int frames = Time::frameCount();
     // The world goes before the window and the sound it draws and plays through; every object
     // hears OnDisable and OnDestroy, and nothing is left for the leak checker.
@@ -294,9 +381,18 @@ int main(int argc, char** argv) {
         app.add_option("--dt", options.dt,
                        "Seconds per frame of a headless run; a windowed run given --dt or --screenshot steps by it "
                        "too instead of the wall clock, so a seed's frame N is the same moment every time")
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    // NaN compares false both ways, so the range check alone lets it through.
+                    double value = 0;
+                    const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                    return error == std::errc() && std::isfinite(value) ? std::string()
+                                                                        : "\"" + text + "\" is not a number of seconds";
+                },
+                "FINITE"))
             ->check(CLI::Range(1e-4, 1.0))
             ->capture_default_str();
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers, 0 to 18446744073709551615");
     app.add_option("--data-dir", options.dataDir, "Folder of the player's data (default $XDG_DATA_HOME/torvane)");
     app.add_option("--scene", options.scene, "Load this scene directly instead of the launcher");
     app.add_option("--units", options.units, "Units per side in the PerformanceTest arena")
@@ -312,7 +408,7 @@ int main(int argc, char** argv) {
                  "Measure frame times with 100, 500 and 2,000 of the game's units on screen, then quit");
     app.add_option("--start", options.start, "Start a match directly instead of the launcher")
         ->check(CLI::IsMember({"duel"}));
-    app.add_option("--race", options.race, "The user's race of a --start duel")
+    CLI::Option* race = app.add_option("--race", options.race, "The user's race of a --start duel")
         ->check(CLI::IsMember({"Kingdom", "Immortals"}))
         ->capture_default_str();
     app.add_option("--opponent-race", options.opponentRace,
@@ -321,17 +417,33 @@ int main(int argc, char** argv) {
     app.add_option("--rating", options.rating,
                    "Store this duel rating in the profile before a --start duel; the opponent's strength follows it")
         ->check(CLI::Range(0, 100000));
-    app.add_flag("--autoplay", options.autoplay,
+    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay,
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");
-    app.add_option("--opponent", options.opponent,
+    CLI::Option* opponent = app.add_option("--opponent", options.opponent,
                    "Who plays the computer's side of a --start duel: the duel opponent (ai) or the scripted bot (bot)")
         ->check(CLI::IsMember({"ai", "bot"}))
         ->capture_default_str();
     app.add_flag("--debug-tools", options.debugTools,
                  "Battles get the debug panel (F4: units, gold, mana, kill all, speed) and the camera-speed panel (F5)");
+    app.add_option("--menu-script", options.menuScript,
+                   "Play this script of taps and drags through the menus (see docs/menu.md); exit 1 if a step fails");
     CLI11_PARSE(app, argc, argv);
     options.dtGiven = dt->count() > 0;
+    // Options of a --start match mean nothing without one; said, not ignored. The tower-defence
+    // sample is entered as a duel is and takes the race and the autoplayer too.
+    const bool sample = options.scene == Content::TowerDefenseScene::kSceneName;
+    for (const CLI::Option* needsStart : {race, autoplay, opponent})
+        if (needsStart->count() > 0 && options.start.empty() && !(sample && needsStart != opponent)) {
+            std::cerr << "torvane: " << needsStart->get_name() << " needs --start duel\n";
+            return 2;
+        }
+    if (!options.report.empty()) {
+        if (const std::string fault = ReportPathFault(options.report); !fault.empty()) {
+            std::cerr << "torvane: --report \"" << options.report << "\" " << fault << "\n";
+            return 2;
+        }
+    }
     try {
         return Run(options);
     } catch (const std::exception& e) {

@@ -35,6 +35,7 @@ void BuildingHealthBar::UpdateBar() {
 }
 
 void BuildingHealthBar::Update() {
+    if (!Engine::Camera::viewsDrawn()) return;  // headless: no one sees which way it faces
     Engine::Transform* eye = cameraTr.Get();
     if (!eye) return;
     const Engine::Vector3 at = eye->position();

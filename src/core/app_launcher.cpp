@@ -18,12 +18,15 @@ void AppLauncher::Start() {
         Engine::Debug::LogError("AppLauncher: no AppStateController in the launch scene");
         return;
     }
-    if (Engine::PlayerPrefs::HasKey(PrefKeys::TutorialPassed)) {
+    const auto& services = State::StateServices::Current();
+    if (Engine::PlayerPrefs::HasKey(PrefKeys::TutorialPassed) || !services.tutorialAvailable()) {
+        // Without a tutorial in the build a first start opens the menu; the flag stays unset,
+        // so the tutorial still comes first once it exists.
         controller->ChangeState(std::make_unique<State::MainMenuState>());
         return;
     }
     // Without the tutorial's game set the launch stays in the launch scene.
-    if (!State::StateServices::Current().prepareTutorialGameSet()) return;
+    if (!services.prepareTutorialGameSet()) return;
     controller->ChangeState(std::make_unique<State::TutorialState>());
 }
 

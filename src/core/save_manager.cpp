@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/storage/files.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane {
 
@@ -20,6 +21,8 @@ bool SaveManager::FileExists(std::string_view filename) { return Files::Exists(P
 
 std::optional<std::string> SaveManager::ReadText(std::string_view filename) {
     const fs::path path = PathForFilename(filename);
+    // Committed with a batch but not yet written out (its write failed): the newest contents.
+    if (std::optional<std::string> pending = Engine::PlayerPrefs::PendingFile(path)) return pending;
     if (!Files::Exists(path)) return std::nullopt;
     std::optional<std::string> text = Files::ReadAll(path);
     if (!text) MoveAside(filename, "the file cannot be read");
@@ -27,7 +30,7 @@ std::optional<std::string> SaveManager::ReadText(std::string_view filename) {
 }
 
 bool SaveManager::WriteText(std::string_view filename, const std::string& text) {
-    return Files::WriteAtomic(PathForFilename(filename), text);
+    return Engine::PlayerPrefs::WriteFile(PathForFilename(filename), text);
 }
 
 void SaveManager::MoveAside(std::string_view filename, std::string_view fault) {

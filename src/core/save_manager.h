@@ -30,8 +30,9 @@ public:
         return record;
     }
 
-    /// Replaces the file with the record's JSON, atomically. False (with an error logged) when
-    /// it could not be written; the old file is then kept.
+    /// Replaces the file with the record's JSON, atomically. Inside a `PlayerPrefs::Batch` it is
+    /// committed with the batch's preference writes (all or nothing). False (with an error
+    /// logged) when it could not be stored; the old file is then kept.
     template <class T>
     static bool Save(std::string_view filename, const T& data) {
         return WriteText(filename, Engine::JsonUtility::ToJson(data));

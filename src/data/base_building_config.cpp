@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/asset_range.h"
 #include "data/i_configurable_building.h"
 #include "data/template_factory.h"
 
@@ -21,6 +22,16 @@ void ReadAssetRecord(Engine::AssetReader& reader, BuildingLevelConfig& level) {
     reader.Required("GoldPerSecond", level.GoldPerSecond);
     reader.Optional("Damage", level.Damage);
     reader.Optional("AttackDelay", level.AttackDelay);
+    constexpr int kMax = 1'000'000;
+    CheckRange(reader, "MaxHp", level.MaxHp, 1, kMax);
+    CheckRange(reader, "GoldIncome", level.GoldIncome, 0, kMax);
+    CheckRange(reader, "GoldDelay", level.GoldDelay, 1, 3600);
+    CheckRange(reader, "Delay", level.Delay, 0, 3600);
+    CheckRange(reader, "Cost", level.Cost, 0, kMax);
+    CheckRange(reader, "SumForSale", level.SumForSale, 0, kMax);
+    CheckRange(reader, "GoldPerSecond", level.GoldPerSecond, 0, kMax);
+    CheckRange(reader, "Damage", level.Damage, 0.0f, 1e6f);
+    CheckRange(reader, "AttackDelay", level.AttackDelay, 0.0f, 3600.0f);
 }
 
 void ReadAssetRecord(Engine::AssetReader& reader, BuildingUpgradeNode& node) {

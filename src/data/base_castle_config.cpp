@@ -1,5 +1,6 @@
 #include "data/base_castle_config.h"
 
+#include "data/asset_range.h"
 #include "data/template_factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,9 @@ void ReadAssetRecord(Engine::AssetReader& reader, BaseCastleConfig& config) {
     reader.Required("goldIncome", config.goldIncome);
     reader.Required("race", config.race);
     reader.Required("maxHp", config.maxHp);
+    Config::CheckRange(reader, "goldDelay", config.goldDelay, 0.01f, 3600.0f);
+    Config::CheckRange(reader, "goldIncome", config.goldIncome, 0, 1'000'000);
+    Config::CheckRange(reader, "maxHp", config.maxHp, 1, 10'000'000);
 }
 
 void ReadAssetRecord(Engine::AssetReader& reader, CastleConfig& config) {

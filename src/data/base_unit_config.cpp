@@ -1,5 +1,6 @@
 #include "data/base_unit_config.h"
 
+#include "data/asset_range.h"
 #include "data/i_configurable_unit.h"
 #include "data/template_factory.h"
 #include "engine/core/debug.h"
@@ -37,6 +38,7 @@ void ReadAssetRecord(Engine::AssetReader& reader, BaseUnitConfig& config) {
     reader.Required("template", config.templatePrefab);
     reader.Required("icon", config.icon);
     reader.Optional("cost", config.cost);
+    CheckRange(reader, "cost", config.cost, 0, 1'000'000);
     reader.Optional("goldDmgPercent", config.goldDmgPercent);
     reader.Optional("abilities", config.abilities);
     reader.Required("unitKind", config.unitKind);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -69,7 +70,9 @@ public:
     template <class T>
     std::optional<T> Read(const TextAsset& asset, const std::string& file) {
         try {
-            return Provider::ReadDocument<T>(asset.text, file);
+            T record = Provider::ReadDocument<T>(asset.text, file);
+            UnknownElements(asset.text, XmlSerializer::ToXml(record), file);
+            return record;
         } catch (const XmlError& error) {
             ++unreadable;
             FaultFromError(file, error.what());
@@ -105,6 +108,28 @@ public:
     }
 
 private:
+    // The record written back holds every element the game reads; one the document has beyond
+    // those is read by nothing (a misspelt name, or a field of another kind of document).
+    void UnknownElements(std::string_view text, const std::string& known, const std::string& file) {
+        pugi::xml_document original, written;
+        if (!original.load_buffer(text.data(), text.size()) || !written.load_string(known.c_str())) return;
+        std::set<std::string> paths;
+        Walk(written.document_element(), "", [&](const std::string& path, pugi::xml_node) { paths.insert(path); });
+        Walk(original.document_element(), "", [&](const std::string& path, pugi::xml_node node) {
+            if (paths.count(path) || !paths.count(path.substr(0, path.rfind('/')))) return;
+            Fault(file, path, fmt::format("unknown element <{}>: nothing reads it", node.name()));
+        });
+    }
+
+    // Every element by its path of names (list items share one path).
+    template <class Visit>
+    static void Walk(pugi::xml_node node, const std::string& parent, Visit&& visit) {
+        const std::string path = parent + "/" + node.name();
+        visit(path, node);
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element) Walk(child, path, visit);
+    }
+
     // XmlError texts read "<document>: <element path>: <problem>" or "<document>: <problem>".
     void FaultFromError(const std::string& file, std::string_view text) {
         const std::string prefix = file + ": ";

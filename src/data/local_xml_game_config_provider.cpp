@@ -18,18 +18,30 @@ namespace {
 
 constexpr std::string_view kWho = "LocalXMLGameConfigProvider";
 
+std::string& LastFaultText() {
+    static std::string text;
+    return text;
+}
+
+// Logged, and kept for the caller that must tell the player why the start failed.
+template <typename... Args>
+void Fault(fmt::format_string<Args...> f, Args&&... args) {
+    LastFaultText() = fmt::format(f, std::forward<Args>(args)...);
+    Debug::LogError(std::string_view(LastFaultText()));
+}
+
 template <class T>
 std::optional<T> ReadSingle(std::string_view path, std::string_view what) {
     std::optional<Engine::TextAsset> asset = Engine::Resources::Load(path);
     if (!asset) {
-        Debug::LogError("{}: cannot read {}: {}: no such text asset under \"{}\"", kWho, what, path,
+        Fault("{}: cannot read {}: {}: no such text asset under \"{}\"", kWho, what, path,
                         Engine::Resources::Root().string());
         return std::nullopt;
     }
     try {
         return LocalXMLGameConfigProvider::ReadDocument<T>(asset->text, path);
     } catch (const XmlError& error) {
-        Debug::LogError("{}: cannot read {}: {}", kWho, what, error.what());
+        Fault("{}: cannot read {}: {}", kWho, what, error.what());
         return std::nullopt;
     }
 }
@@ -43,14 +55,14 @@ std::shared_ptr<std::vector<T>> ReadFolder(std::string_view folder) {
     const std::vector<Engine::TextAsset> assets = Engine::Resources::LoadAll(folder, complete);
     if (!complete) {
         // A document that could not be read must not silently drop out of the merge.
-        Debug::LogError("{}: cannot read every document of the folder \"{}\"", kWho, folder);
+        Fault("{}: cannot read every document of the folder \"{}\"", kWho, folder);
         return nullptr;
     }
     for (const Engine::TextAsset& asset : assets) {
         try {
             list->push_back(LocalXMLGameConfigProvider::ReadDocument<T>(asset.text, prefix + asset.name));
         } catch (const XmlError& error) {
-            Debug::LogError("{}: cannot read the folder \"{}\": {}", kWho, folder, error.what());
+            Fault("{}: cannot read the folder \"{}\": {}", kWho, folder, error.what());
             return nullptr;
         }
     }
@@ -96,6 +108,8 @@ std::optional<MergedLists> ReadMerged(std::string_view unitOverridesFolder, std:
 }
 
 }  // namespace
+
+std::string LocalXMLGameConfigProvider::LastFault() { return LastFaultText(); }
 
 bool LocalXMLGameConfigProvider::GetConfig(const GameConfigCallback& callback) {
     RequireCallback(static_cast<bool>(callback), "GetConfig");

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/base_game_config.h"
+#include "data/document_ranges.h"
 #include "data/game_config_data.h"
 #include "data/i_game_config_provider.h"
 #include "data/waves_level_config_data.h"
@@ -24,6 +27,9 @@ public:
     static constexpr std::string_view kSpellDefaultsFolder = "SpellConfigs";
     static constexpr std::string_view kMainSpellOverridesFolder = "MainGameConfigSpellConfigs";
     static constexpr std::string_view kWaveSpellOverridesFolder = "WaveGameConfigSpellConfigs";
+
+    /// The last read fault logged (file and fault), for a start that must say why it failed.
+    static std::string LastFault();
 
     bool GetConfig(const GameConfigCallback& callback) override;
     /// The tutorial's configuration with the default unit and spell lists: no overrides.
@@ -47,7 +53,12 @@ public:
     /// messages. Throws Engine::XmlError naming the document, the element and the text.
     template <class T>
     static T ReadDocument(std::string_view text, std::string_view document) {
-        return Engine::XmlSerializer::FromXml<T>(text, document);
+        T record = Engine::XmlSerializer::FromXml<T>(text, document);
+        // A number outside its range would play a game nobody designed: the document is refused.
+        if (const std::vector<Data::DocumentFault> faults = Data::RangeFaults(record); !faults.empty())
+            throw Engine::XmlError(std::string(document) + ": " + faults.front().field + ": " + faults.front().message +
+                                   (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : ""));
+        return record;
     }
 };
 

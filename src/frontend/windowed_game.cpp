@@ -34,24 +34,20 @@ WindowedGame::WindowedGame(const WindowedOptions& options) : options_(options) {
     UpdateSize();
     Engine::Engine::RegisterSystem(render_, Engine::SystemOrder::Render);
     Engine::Input::SetSource(input_);
+    // Links from the interface open in the desktop's browser.
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     Engine::Clock::SetMode(options.fixedDt > 0.0f ? Engine::ClockMode::Stepped : Engine::ClockMode::Wall);
     if (options.sound) {
         audio_ = AudioOutput::Open();
         if (audio_) Engine::AudioDevice::SetCurrent(audio_);
     }
-    // Links open in the desktop's browser.
-    Application::SetUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        Debug::LogError("window: SDL could not open {}: {}", url, SDL_GetError());
-        return false;
-    });
 }
 
 WindowedGame::~WindowedGame() {
-    Application::SetUrlOpener(nullptr);
     Engine::AudioDevice::SetCurrent(nullptr);
     audio_.reset();
     Engine::Input::SetSource(nullptr);
+    Application::SetUrlOpener(nullptr);
     Engine::Engine::UnregisterSystem(*render_);
     render_.reset();  // its GL objects go while the context is still there
     window_.reset();

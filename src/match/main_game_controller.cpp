@@ -12,6 +12,7 @@
 #include "data/warleader.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/storage/player_prefs.h"
 #include "match/duel_timer_controller.h"
 #include "match/game_context.h"
 #include "match/i_awards_panel.h"
@@ -170,6 +171,9 @@ void MainGameController::OnGameEndEventHandler(const GameEndEvent& gameEndEvent)
     const bool won = gameEndEvent.clientWon;
     const std::string race = RaceName(gameSet.userGameSet ? gameSet.userGameSet->Race() : Race::None);
 
+    // The rating, the highest rating and the experience with its level are one result: stored
+    // together or, after a kill or a failed write, not at all.
+    Engine::PlayerPrefs::Batch result;
     Services::PlayerRankService rank;
     rank.AddScore(won ? kRatingStep : -kRatingStep);
     const int rating = rank.GetPlayerScore();
@@ -182,10 +186,13 @@ void MainGameController::OnGameEndEventHandler(const GameEndEvent& gameEndEvent)
     StopGame();
     experienceReward = won ? rating / 2 + 100 : rating / 5;
     SetEndScreenShown(false);
-    ShowAwards(won);
+    UI::IAwardsPanel::ViewModel model = GrantExperience(won);
+    if (!result.Commit())
+        Engine::Debug::LogError("MainGameController: the duel's result (rating and experience) could not be stored");
+    ShowAwards(std::move(model));
 }
 
-void MainGameController::ShowAwards(bool playerWon) {
+UI::IAwardsPanel::ViewModel MainGameController::GrantExperience(bool playerWon) {
     UI::IAwardsPanel::ViewModel model;
     model.PlayerWon = playerWon;
     model.WarleaderGivenExperience = experienceReward;
@@ -212,7 +219,10 @@ void MainGameController::ShowAwards(bool playerWon) {
             model.WarleaderAwardsData = Warleaders::WarleaderLevelAwardProvider::GetAwardsFromLevelUp(
                 config->Levels[level - 2].Stats, config->Levels[level - 1].Stats);
     }
+    return model;
+}
 
+void MainGameController::ShowAwards(UI::IAwardsPanel::ViewModel model) {
     UI::IAwardsPanel* panel = awardsPanel.Get();
     if (!panel) {
         // Nothing to wait for: the end screen is the next thing to see.

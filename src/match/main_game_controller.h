@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "match/game_controller.h"
 #include "data/game_set.h"
+#include "match/i_awards_panel.h"
 #include "match/i_duel_opponent.h"
 
 namespace Torvane::Engine {
@@ -11,10 +12,6 @@ class GameObject;
 
 namespace Torvane::Core::EventsBus::Events {
 class GameEndEvent;
-}
-
-namespace Torvane::UI {
-class IAwardsPanel;
 }
 
 namespace Torvane::Warleaders {
@@ -77,7 +74,9 @@ public:
 
 private:
     static Warleaders::UserProgressController* UserProgress();
-    void ShowAwards(bool playerWon);
+    /// Gives the experience and fills the award panel's model from it.
+    UI::IAwardsPanel::ViewModel GrantExperience(bool playerWon);
+    void ShowAwards(UI::IAwardsPanel::ViewModel model);
     void SetEndScreenShown(bool shown);
 
     Data::GameSet gameSet;

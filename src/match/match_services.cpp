@@ -1,6 +1,7 @@
 #include "match/match_services.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/state/state_services.h"
@@ -28,10 +29,15 @@ void ReadInto(const char* what, std::function<void()> arrived, Read read) {
         return;
     }
     Services::LocalXMLGameConfigProvider provider;
-    read(provider, [context, arrived = std::move(arrived)](Data::GameConfigData config) {
+    const bool read_ = read(provider, [context, arrived = std::move(arrived)](Data::GameConfigData config) {
         context->SetGameConfig(std::move(config));
         arrived();
     });
+    // Without its document the state never loads its scene: the start ends here, saying why.
+    if (!read_)
+        if (auto& failed = Core::State::StateServices::Current().startFailed)
+            failed(std::string("the ") + what + " documents cannot be read: " +
+                   Services::LocalXMLGameConfigProvider::LastFault());
 }
 
 const RaceConfig* FindRace(Race race) {
@@ -72,11 +78,11 @@ void InstallMatchServices() {
     auto& services = Core::State::StateServices::Current();
     services.readDuelConfig = [](std::function<void()> arrived) {
         ReadInto("duel", std::move(arrived),
-                 [](Services::LocalXMLGameConfigProvider& p, auto done) { p.GetConfig(std::move(done)); });
+                 [](Services::LocalXMLGameConfigProvider& p, auto done) { return p.GetConfig(std::move(done)); });
     };
     services.readTutorialConfig = [](std::function<void()> arrived) {
         ReadInto("tutorial", std::move(arrived),
-                 [](Services::LocalXMLGameConfigProvider& p, auto done) { p.GetTutorialConfig(std::move(done)); });
+                 [](Services::LocalXMLGameConfigProvider& p, auto done) { return p.GetTutorialConfig(std::move(done)); });
     };
     services.prepareTutorialGameSet = [check = services.prepareTutorialGameSet] {
         return (!check || check()) && PrepareTutorialGameSet();

@@ -28,7 +28,11 @@ int ReadOrCreate(std::string_view key) {
                                 key, Engine::PlayerPrefs::GetString(key));
         return 0;
     }
-    return value;
+    const int clamped = std::clamp(value, 0, PlayerRankService::kMaxScore);
+    if (clamped != value)
+        Engine::Debug::LogError("PlayerRankService: preference key \"{}\" holds {}, outside 0 to {}; read as {}", key,
+                                value, PlayerRankService::kMaxScore, clamped);
+    return clamped;
 }
 }  // namespace
 
@@ -39,7 +43,7 @@ PlayerRankService::PlayerRankService()
 void PlayerRankService::AddScore(int delta) {
     // Widened so that a huge delta saturates instead of overflowing.
     const std::int64_t sum = static_cast<std::int64_t>(playerScore) + delta;
-    playerScore = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    playerScore = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxScore));
     if (playerScore > playerMaxScore) {
         playerMaxScore = playerScore;
         Engine::PlayerPrefs::SetInt(Core::PrefKeys::PlayerMaxScore, playerMaxScore);

@@ -7,13 +7,17 @@ namespace Torvane::Services {
 /// "PlayerMaxScore"); instances share nothing but the stored values.
 class PlayerRankService {
 public:
-    /// Reads both scores; a missing key is stored as 0.
+    /// The highest rating kept: 40,000 straight wins. A stored number outside 0 to this (an
+    /// edited or damaged store) is clamped when read, so nothing downstream overflows.
+    static constexpr int kMaxScore = 1'000'000;
+
+    /// Reads both scores, clamped to 0 to kMaxScore; a missing key is stored as 0.
     PlayerRankService();
 
     int GetPlayerScore() const { return playerScore; }
     int GetPlayerMaxScore() const { return playerMaxScore; }
 
-    /// Adds `delta` (the duel uses +25 and -25), not going below 0. A new highest score is
+    /// Adds `delta` (the duel uses +25 and -25), not going below 0 nor above kMaxScore. A new highest score is
     /// stored and reported as the analytics event "PVP_rating_" + score; then the score is
     /// stored.
     void AddScore(int delta);

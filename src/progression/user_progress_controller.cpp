@@ -29,6 +29,10 @@ std::string NameOf(Race race) {
 
 bool Playable(const std::shared_ptr<const WarleaderConfig>& config) { return config && !config->Levels.empty(); }
 
+// Far past any level's need, far below the integer limit: an edited store cannot make the
+// experience sums overflow.
+constexpr int kMaxStoredExperience = 100'000'000;
+
 }  // namespace
 
 UserProgressController::UserProgressController()
@@ -81,6 +85,12 @@ UserWarleaders UserProgressController::BuildStoredWarleaders(const WarleadersDat
             fixed.Level = data.Level < 1 ? 1 : count;
             faults.push_back(NameOf(data.Id) + " level " + std::to_string(data.Level) + " lies outside 1 to " +
                              std::to_string(count) + " and was set to " + std::to_string(fixed.Level));
+        }
+        if (data.Experience < 0 || data.Experience > kMaxStoredExperience) {
+            fixed.Experience = data.Experience < 0 ? 0 : kMaxStoredExperience;
+            faults.push_back(NameOf(data.Id) + " experience " + std::to_string(data.Experience) +
+                             " lies outside 0 to " + std::to_string(kMaxStoredExperience) + " and was set to " +
+                             std::to_string(fixed.Experience));
         }
         out.Warleaders.push_back(std::make_shared<Warleader>(std::move(config), fixed));
     }

@@ -4,6 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "core/popup.h"
 #include "match/game_controller.h"
 
 namespace Torvane::GameUI {
@@ -40,6 +41,12 @@ void PauseButton::ShowPaused(bool paused) {
     if (Engine::Image* image = pauseImage.Get()) image->SetEnabled(!paused);
     if (Engine::Image* image = continueImage.Get()) image->SetEnabled(paused);
     if (Engine::Image* image = pauseScreen.Get()) image->SetEnabled(paused);
+    if (UI::Popup* menu = pauseMenu.Get()) {
+        if (paused && !menu->gameObject().activeSelf())
+            menu->Show();
+        else if (!paused && menu->gameObject().activeSelf())
+            menu->Close();
+    }
 }
 
 }  // namespace Torvane::GameUI

@@ -12,6 +12,10 @@ namespace Torvane::Core {
 class GameController;
 }
 
+namespace Torvane::UI {
+class Popup;
+}
+
 namespace Torvane::GameUI {
 
 /// Pauses the match, and continues it on the next press; the pause screen covers the
@@ -24,6 +28,7 @@ public:
     Engine::Ref<Engine::Image> continueImage;  // shown while paused
     Engine::Ref<Engine::Image> pauseScreen;    // shown while paused
     Engine::Ref<Core::GameController> gameController;  // the match's when unset
+    Engine::Ref<UI::Popup> pauseMenu;                  // shown while paused, when set
 
     /// Continues a paused match or pauses a running one, then shows the images for it.
     void OnClick();

@@ -37,6 +37,7 @@ void UnitHealthBar::UpdateHealthBar(const Stat& hpStat) {
 }
 
 void UnitHealthBar::Update() {
+    if (!Engine::Camera::viewsDrawn()) return;  // headless: no one sees which way it faces
     Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return;
     const Engine::Vector3 eye = camera->transform().position();

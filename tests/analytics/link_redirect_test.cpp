@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(LinkRedirectTest, OpensWebLinksThroughThePlatform) {
-    redirect->Redirect("https://example.org/privacy");
-    redirect->Redirect("http://example.org/a?b=c&d=%20e#top");
+    EXPECT_TRUE(redirect->Redirect("https://example.org/privacy"));
+    EXPECT_TRUE(redirect->Redirect("http://example.org/a?b=c&d=%20e#top"));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "http://example.org/a?b=c&d=%20e#top"}));
 }
 
@@ -54,9 +54,8 @@ TEST_F(LinkRedirectTest, AnythingButAWebLinkIsRefusedWithAnError) {
     };
     for (const char* url : refused) {
         Engine::LogCapture log;
-        redirect->Redirect(url);
-        EXPECT_TRUE(log.HasError("not a web link")) << url;
-        EXPECT_FALSE(LinkRedirect::IsWebLink(url)) << url;
+        EXPECT_FALSE(redirect->Redirect(url)) << url;
+        EXPECT_TRUE(log.HasError("not an http or https link")) << url;
     }
     EXPECT_TRUE(opened.empty());
 }

@@ -57,6 +57,14 @@ TEST_F(Launch, FirstStartEntersTutorialAndLeavingItMarksItPassed) {
     EXPECT_EQ(Engine::SceneManager::GetActiveSceneName(), "MainMenu");
 }
 
+TEST_F(Launch, ABuildWithoutATutorialStartsAtTheMenuAndLeavesTheFlagUnset) {
+    Core::State::StateServices::Current().tutorialAvailable = [] { return false; };
+    Start();
+    EXPECT_EQ(StateName(), "MainMenuState");
+    EXPECT_EQ(Engine::SceneManager::GetActiveSceneName(), "MainMenu");
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(Core::PrefKeys::TutorialPassed));
+}
+
 TEST_F(Launch, WithoutTheTutorialGameSetTheLaunchStays) {
     Core::State::StateServices::Current().prepareTutorialGameSet = [] { return false; };
     Start();

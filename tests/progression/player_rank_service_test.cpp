@@ -57,8 +57,8 @@ TEST_F(PlayerRankServiceTest, ScoreMoves) {
         {50, 50, -25, 25, 50, {}},
         {25, 50, 25, 50, 50, {}},                 // equal to the best is not a new best
         {50, 50, 25, 75, 75, {"PVP_rating_75"}},
-        {std::numeric_limits<int>::max() - 5, std::numeric_limits<int>::max() - 5, 25, std::numeric_limits<int>::max(),
-         std::numeric_limits<int>::max(), {"PVP_rating_" + std::to_string(std::numeric_limits<int>::max())}},
+        {PlayerRankService::kMaxScore - 5, PlayerRankService::kMaxScore - 5, 25, PlayerRankService::kMaxScore,
+         PlayerRankService::kMaxScore, {"PVP_rating_" + std::to_string(PlayerRankService::kMaxScore)}},
     };
     for (const Case& c : cases) {
         Store(c.score, c.maxScore);
@@ -98,4 +98,26 @@ TEST_F(PlayerRankServiceTest, TextUnderAScoreKeyIsReportedAndReadAsZero) {
     EXPECT_EQ(service.GetPlayerScore(), 0);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerScore"), "lots");  // not overwritten until a duel ends
     EXPECT_EQ(service.GetPlayerMaxScore(), 100);
+}
+
+// An edited or damaged store can hold any integer; what is read stays in 0 to kMaxScore, so a
+// rating near the integer limit cannot overflow what is computed from it (the opponent's income).
+TEST_F(PlayerRankServiceTest, StoredScoresOutsideTheRangeAreClampedWhenRead) {
+    constexpr int kMax = PlayerRankService::kMaxScore;
+    struct Case {
+        int stored, read;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::max(), kMax}, Case{kMax + 1, kMax}, Case{kMax, kMax},
+                          Case{-1, 0}, Case{std::numeric_limits<int>::min(), 0}}) {
+        SCOPED_TRACE(c.stored);
+        Store(c.stored, c.stored);
+        Engine::LogCapture log;
+        PlayerRankService service;
+        EXPECT_EQ(service.GetPlayerScore(), c.read);
+        EXPECT_EQ(service.GetPlayerMaxScore(), c.read);
+        EXPECT_EQ(log.Errors().empty(), c.stored == c.read) << "a clamped number is reported";
+        service.AddScore(25);
+        EXPECT_LE(service.GetPlayerScore(), kMax);
+        EXPECT_GE(service.GetPlayerScore(), 25);
+    }
 }

@@ -200,3 +200,19 @@ TEST_F(UserProgressControllerTest, AConfigurationWithoutAWarleaderLeavesItOut) {
     EXPECT_NE(controller.GetUserWarleader(WarleaderId::Warleader1), nullptr);
     EXPECT_EQ(controller.GetUserWarleader(WarleaderId::Warleader2), nullptr);
 }
+
+TEST_F(UserProgressControllerTest, StoredExperienceOutsideItsRangeIsClampedAndKept) {
+    const std::string stored =
+        R"({"Warleaders":[{"Experience":2147483647,"Level":2,"Id":0},{"Experience":-40,"Level":1,"Id":1}]})";
+    PlayerPrefs::SetString("user_warleader", stored);
+    Engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.HasError("Warleader1 experience 2147483647 lies outside 0 to 100000000"));
+    EXPECT_TRUE(log.HasError("Warleader2 experience -40 lies outside"));
+    EXPECT_EQ(PlayerPrefs::GetString("user_warleader.unreadable"), stored);
+    EXPECT_EQ(controller.GetUserWarleader(WarleaderId::Warleader1)->Experience(), 100000000);
+    EXPECT_EQ(controller.GetUserWarleader(WarleaderId::Warleader2)->Experience(), 0);
+    bool levelled = false;
+    controller.GiveWarleaderExperience(WarleaderId::Warleader1, 162, levelled);
+    EXPECT_EQ(controller.GetUserWarleader(WarleaderId::Warleader1)->Experience(), 100000162);
+}

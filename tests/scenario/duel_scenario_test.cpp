@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/paths.h"
 #include "support/run_command.h"
@@ -165,5 +166,47 @@ TEST(DuelScenario, AStoredRatingStaysForTheNextDuelAndABadOneIsRefused) {
         Torvane::Testing::TempDir other;
         EXPECT_NE(Duel(1, other.path(), bad).exitCode, 0);
         EXPECT_FALSE(std::filesystem::exists(other / "report.json"));
+    }
+}
+
+// A start that cannot be prepared ends at once, saying which file holds which fault, with a
+// non-zero exit (it used to run for ever: --frames caps the run here).
+TEST(DuelScenario, AStartThatCannotBePreparedEndsNamingFileAndFault) {
+    struct Case {
+        const char* name;
+        std::string file;  // under the copied tree, "" for none
+        std::string from, to;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a cut tag", "resources/MainGameConfig/GameConfig.xml", "</GameConfig>", "</GameConf",
+         {"MainGameConfig/GameConfig", "cannot start"}},
+        {"an unknown unit", "resources/UnitDefaultConfigs/Knight1.xml", "<UnitType>Knight1</UnitType>",
+         "<UnitType>Knight9</UnitType>", {"Knight1", "Knight9"}},
+        {"an empty race set", "assets/races/Races.json", "\"KingdomRace\",\n    \"ImmortalsRace\"", "",
+         {"could not be prepared"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Torvane::Testing::TempDir dir;
+        for (const char* tree : {"resources", "assets"})
+            std::filesystem::copy(Torvane::Testing::SourceDir() / tree, dir / tree,
+                                  std::filesystem::copy_options::recursive);
+        std::string text = ReadText(dir / c.file);
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        Torvane::Testing::WriteFile(dir / c.file, text);
+        const std::string command = "TORVANE_RESOURCES_DIR=" + (dir / "resources").string() +
+                                    " TORVANE_ASSETS_DIR=" + (dir / "assets").string() + " " +
+                                    Torvane::Testing::TorvaneBinary().string() +
+                                    " --headless --start duel --autoplay --frames 3000 --seed 1 --data-dir " +
+                                    (dir / "data").string() + " --report " + (dir / "report.json").string() + " 2>&1";
+        const Torvane::Testing::CommandRun run = Torvane::Testing::RunCommand(command);
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        for (const std::string& fragment : c.said)
+            EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment << "\n" << run.output;
+        EXPECT_EQ(run.output.find("stopped after 3000 frames"), std::string::npos) << "ended at once";
+        EXPECT_FALSE(std::filesystem::exists(dir / "report.json"));
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/core/debug.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/storage_faults.h"
 
 namespace Torvane::Testing {
 
@@ -93,6 +94,7 @@ class StorageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Debug::SetEcho(false);
+        Engine::StorageFaults::Set(Engine::StorageFaults::Kind::None);
         Engine::PlayerPrefs::Close();
         Engine::Application::Reset();
         Engine::Application::SetPersistentDataPath(dir / "data");
@@ -100,6 +102,7 @@ protected:
     }
     void TearDown() override {
         Engine::PlayerPrefs::Close();
+        Engine::StorageFaults::Set(Engine::StorageFaults::Kind::None);
         Engine::Application::Reset();
         Engine::Resources::Reset();
         Engine::Debug::SetEcho(true);

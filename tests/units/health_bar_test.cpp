@@ -98,3 +98,18 @@ TEST_F(UnitHealthBarTest, TurnsTowardsTheMainCameraKeepingItsDepth) {
     EXPECT_NEAR(forward.z, 0.0f, 1e-4f);  // looks at (0, 20, its own z)
     EXPECT_GT(forward.y, 0.9f);
 }
+
+// A headless run draws nothing: the bar is left as it was rather than turned for no one.
+TEST_F(UnitHealthBarTest, RestsWhenNoViewIsDrawn) {
+    Footman& unit = Spawn(config);
+    Engine::GameObject& eye = Engine::World::CreateGameObject("Camera");
+    eye.tag = "MainCamera";
+    eye.AddComponent<Engine::Camera>();
+    eye.transform().SetPosition({0, 20, -10});
+    Engine::Transform& bar = BarOf(unit).transform();
+    const Engine::Quaternion before = bar.rotation();
+    Engine::Camera::SetViewsDrawn(false);
+    Step(1);
+    Engine::Camera::SetViewsDrawn(true);
+    EXPECT_EQ(bar.rotation(), before);
+}

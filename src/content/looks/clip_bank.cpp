@@ -15,7 +15,9 @@
 
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/silent_audio_device.h"
 #include "engine/core/game_object.h"
 
 namespace Torvane::Content {
@@ -189,11 +191,20 @@ double WaveAt(double phase, double s1, double c1, int harmonics) {
 
 /// A mono mix being written; everything added fades in and out inside its own span, so a
 /// clip starts and ends at rest.
+// Set while a clip is only measured: its mixes keep their length, add nothing, and Finish
+// reports the length here instead of giving samples.
+struct Measuring {
+    bool on = false;
+    std::size_t frames = 0;
+};
+thread_local Measuring measuring;
+
 class Mix {
 public:
-    explicit Mix(double seconds) : samples_(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0) {}
+    explicit Mix(double seconds)
+        : frames_(static_cast<std::size_t>(std::lround(seconds * kRate))), samples_(measuring.on ? 0 : frames_, 0.0) {}
 
-    double seconds() const { return static_cast<double>(samples_.size()) / kRate; }
+    double seconds() const { return static_cast<double>(frames_) / kRate; }
 
     /// A tone gliding from `frequency` to `endFrequency` (0: no glide), with optional vibrato
     /// (depth in semitones at 5.5 Hz).
@@ -289,6 +300,10 @@ public:
 
     /// Scaled so the loudest sample is `peak`.
     std::vector<float> Finish(double peak) const {
+        if (measuring.on) {
+            measuring.frames = frames_;
+            return {};
+        }
         double loudest = 0.0;
         for (double s : samples_) loudest = std::max(loudest, std::abs(s));
         const double scale = loudest > 0.0 ? peak / loudest : 0.0;
@@ -372,7 +387,8 @@ private:
             f(samples_.data() + first + n0, n0, std::min(count, n0 + kBlock));
     }
 
-    std::vector<double> samples_;
+    std::size_t frames_;
+    std::vector<double> samples_;  // empty while measuring
 };
 
 
@@ -703,34 +719,47 @@ ClipCache& Cache() {
     return cache;
 }
 
-// Clips are independent and their synthesis shares nothing mutable, so the missing ones are
-// made side by side, the long themes first; the caller's thread works too and waits for
-// the rest. Without spare threads it simply makes them all.
-void SynthesiseMissing() {
-    ClipCache& cache = Cache();
-    std::vector<AudioName> missing;
+// The length of a clip without its sound: the mixes only count.
+std::size_t FramesOf(AudioName name) {
+    measuring = {true, 0};
+    try {
+        (void)(IsTheme(name) ? SynthesiseTheme(name) : SynthesiseEffect(name));
+    } catch (...) {
+        measuring = {};
+        throw;
+    }
+    const std::size_t frames = measuring.frames;
+    measuring = {};
+    return frames;
+}
+
+// Clips are independent and their synthesis shares nothing mutable, so the sound of the ones
+// not yet heard is made side by side, the long themes first; the caller's thread works too and
+// waits for the rest. Without spare threads it simply makes them all.
+void SynthesiseCold() {
+    std::vector<std::shared_ptr<const Engine::AudioClip>> cold;
     for (bool themes : {true, false})
         for (int value = 0; value < kAudioNameCount; ++value) {
             const auto name = static_cast<AudioName>(value);
-            if (IsTheme(name) == themes && !cache[static_cast<std::size_t>(value)]) missing.push_back(name);
+            if (IsTheme(name) != themes) continue;
+            std::shared_ptr<const Engine::AudioClip> clip = ClipBank::Clip(name);
+            if (!clip->loaded()) cold.push_back(std::move(clip));
         }
-    if (missing.empty()) return;
-    ClipCache made;
-    std::array<std::exception_ptr, kAudioNameCount> failed;
+    if (cold.empty()) return;
+    std::vector<std::exception_ptr> failed(cold.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t k = next++; k < missing.size(); k = next++) {
-            const auto slot = static_cast<std::size_t>(missing[k]);
+        for (std::size_t k = next++; k < cold.size(); k = next++) {
             try {
-                made[slot] = ClipBank::Synthesise(missing[k]);
+                (void)cold[k]->data();
             } catch (...) {
-                failed[slot] = std::current_exception();
+                failed[k] = std::current_exception();
             }
         }
     };
     constexpr std::size_t kMostHelpers = 3;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min({cores - 1, kMostHelpers, missing.size() - 1});
+    const std::size_t helpers = std::min({cores - 1, kMostHelpers, cold.size() - 1});
     std::vector<std::thread> threads;
     for (std::size_t h = 0; h < helpers; ++h) {
         try {
@@ -741,9 +770,8 @@ void SynthesiseMissing() {
     }
     work();
     for (std::thread& t : threads) t.join();
-    for (AudioName name : missing)
-        if (failed[static_cast<std::size_t>(name)]) std::rethrow_exception(failed[static_cast<std::size_t>(name)]);
-    for (AudioName name : missing) cache[static_cast<std::size_t>(name)] = made[static_cast<std::size_t>(name)];
+    for (const std::exception_ptr& failure : failed)
+        if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -757,7 +785,10 @@ std::shared_ptr<const Engine::AudioClip> ClipBank::Synthesise(AudioName name) {
 std::shared_ptr<const Engine::AudioClip> ClipBank::Clip(AudioName name) {
     CheckName(name);
     auto& slot = Cache()[static_cast<std::size_t>(name)];
-    if (!slot) slot = Synthesise(name);
+    if (!slot)
+        slot = std::make_shared<const Engine::AudioClip>(ToString(name), FramesOf(name), 1, kFrequency, [name] {
+            return IsTheme(name) ? SynthesiseTheme(name) : SynthesiseEffect(name);
+        });
     return slot;
 }
 
@@ -775,7 +806,9 @@ std::vector<Sound> ClipBank::CreateSounds(const std::shared_ptr<Engine::AudioMix
     if (!music || !effects)
         throw std::invalid_argument("ClipBank::CreateSounds: mixer \"" + mixer->name() +
                                     "\" lacks the \"Music\" or \"Effects\" group");
-    SynthesiseMissing();
+    // A silent device never reads samples: a headless run makes none. A device that is heard
+    // gets them all now, so no clip is first synthesised in the middle of a battle.
+    if (!dynamic_cast<const Engine::SilentAudioDevice*>(&Engine::AudioDevice::Current())) SynthesiseCold();
     std::vector<Sound> sounds;
     sounds.reserve(kAudioNameCount);
     for (int value = 0; value < kAudioNameCount; ++value) {

@@ -37,8 +37,10 @@ struct Hiss {
     }
 };
 
-std::shared_ptr<const Engine::AudioClip> Make(const std::string& name, const Voice& v, std::uint32_t seed) {
-    const auto count = static_cast<std::size_t>(v.length * kRate);
+std::size_t FramesOf(const Voice& v) { return static_cast<std::size_t>(v.length * kRate); }
+
+std::vector<float> Samples(const Voice& v, std::uint32_t seed) {
+    const std::size_t count = FramesOf(v);
     std::vector<float> data(count);
     Hiss hiss{seed};
     double phase = 0.0;
@@ -52,7 +54,13 @@ std::shared_ptr<const Engine::AudioClip> Make(const std::string& name, const Voi
         const double body = std::sin(kTwoPi * phase) + 0.3 * std::sin(kTwoPi * 2.01 * phase);
         data[i] = static_cast<float>(0.45 * env * ((1.0 - v.noise) * body + v.noise * hiss.Next()));
     }
-    return std::make_shared<const Engine::AudioClip>(name, std::move(data), 1, ClipBank::kFrequency);
+    return data;
+}
+
+// Made when first heard: a headless run never synthesises them.
+std::shared_ptr<const Engine::AudioClip> Make(const std::string& name, const Voice& v, std::uint32_t seed) {
+    return std::make_shared<const Engine::AudioClip>(name, FramesOf(v), 1, ClipBank::kFrequency,
+                                                     [v, seed] { return Samples(v, seed); });
 }
 
 const char* FamilyName(UnitSounds::Family family) {

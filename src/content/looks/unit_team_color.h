@@ -26,7 +26,18 @@ public:
     static constexpr Engine::Color kTeam1Color{0.15f, 0.35f, 1.0f, 1.0f};  // blue, west
     static constexpr Engine::Color kTeam2Color{1.0f, 0.2f, 0.12f, 1.0f};   // red, east
 
-    static Engine::Color ColorOf(Torvane::Team team) { return team == Torvane::Team::Team2 ? kTeam2Color : kTeam1Color; }
+    // The colour-blind-safe pair: dark blue and yellow stay apart from each other and from
+    // the grass under deuteranopia, protanopia and tritanopia (red turns olive there).
+    static constexpr Engine::Color kSafeTeam1Color{0.15f, 0.15f, 0.75f, 1.0f};
+    static constexpr Engine::Color kSafeTeam2Color{1.0f, 0.85f, 0.2f, 1.0f};
+
+    static Engine::Color ColorOf(Torvane::Team team) {
+        if (colourSafe) return team == Torvane::Team::Team2 ? kSafeTeam2Color : kSafeTeam1Color;
+        return team == Torvane::Team::Team2 ? kTeam2Color : kTeam1Color;
+    }
+    /// The player's setting; sides painted afterwards take the chosen pair.
+    static void SetColourSafe(bool safe) { colourSafe = safe; }
+    static bool ColourSafe() { return colourSafe; }
 
     Unit* unit = nullptr;               // editor: the unit of this object tree
     Engine::GameObject* paint = nullptr;  // editor: the team-coloured parts of the model
@@ -42,6 +53,7 @@ private:
     void OnUnitInit();
     std::vector<Engine::Renderer*> renderers;
     bool subscribed = false;
+    static inline bool colourSafe = false;
 };
 
 }  // namespace Torvane::Content

@@ -29,7 +29,9 @@
 #include "ui/game_ui_layout.h"
 #include "ui/loss_canvas.h"
 #include "ui/main_menu_button.h"
+#include "ui/game_speed_button.h"
 #include "ui/pause_button.h"
+#include "ui/pause_menu.h"
 #include "core/popup_manager.h"
 #include "ui/spell_button.h"
 #include "ui/spell_spresenter.h"
@@ -303,6 +305,32 @@ void BattleHudPrefab::BuildPauseButton(GameObject& root) {
     pause.pauseScreen = &screen;
 }
 
+void BattleHudPrefab::BuildSpeedButton(GameObject& root) {
+    RegisterSprites();
+    Place(root, {1.0f, 1.0f}, {80.0f, 64.0f}, {-208.0f, -110.0f});
+    Engine::Button& button = IconButton(root, kButtonSprite);
+    auto& speed = root.AddComponent<GameUI::GameSpeedButton>();
+    speed.button = &button;
+    speed.label = &Label(root, "Text", "1x", 26, {0.5f, 0.5f}, {80.0f, 64.0f});
+}
+
+void BattleHudPrefab::BuildPauseMenu(GameObject& root) {
+    RegisterSprites();
+    RectTransform& rect = root.AddComponent<RectTransform>();
+    rect.StretchToParent();
+    GameObject& panel = Child(root, "Panel");
+    Place(panel, {0.5f, 0.5f}, {360.0f, 400.0f});
+    ImageOn(panel, kPanelSprite, true);
+    Label(panel, "Title", kPausedText, 36, {0.5f, 1.0f}, {320.0f, 56.0f}, {0.0f, -44.0f});
+    auto& menu = root.AddComponent<UI::PauseMenu>();
+    const Vector2 size{260.0f, 60.0f};
+    menu.resumeButton = &TextButton(panel, "ResumeButton", "Resume", {0.5f, 1.0f}, size, {0.0f, -120.0f});
+    menu.restartButton = &TextButton(panel, "RestartButton", "Restart", {0.5f, 1.0f}, size, {0.0f, -190.0f});
+    menu.settingsButton = &TextButton(panel, "SettingsButton", "Settings", {0.5f, 1.0f}, size, {0.0f, -260.0f});
+    menu.quitButton = &TextButton(panel, "QuitButton", "Quit", {0.5f, 1.0f}, size, {0.0f, -330.0f});
+    root.SetActive(false);  // the pause button shows it
+}
+
 void BattleHudPrefab::BuildQuitButton(GameObject& root) {
     RegisterSprites();
     Place(root, {1.0f, 1.0f}, {64.0f, 64.0f}, {-124.0f, -110.0f});
@@ -396,7 +424,16 @@ void BattleHudPrefab::BuildHud(GameObject& root, bool duel) {
         BuildWavesLabel(Child(root, "WavesLabel"));
     BuildSpellsPanel(Child(root, "SpellsPanel"));
     BuildCornerPanel(Child(root, "CornerPanel"));
-    BuildPauseButton(Child(root, "PauseButton"));
+    GameObject& pauseObject = Child(root, "PauseButton");
+    BuildPauseButton(pauseObject);
+    GameObject& menuObject = Child(root, "PauseMenu");  // over the pause screen
+    BuildPauseMenu(menuObject);
+    auto* pause = pauseObject.GetComponent<GameUI::PauseButton>();
+    auto* menu = menuObject.GetComponent<UI::PauseMenu>();
+    pause->pauseMenu = menu;
+    menu->pauseButton = pause;
+    root.AddComponent<UI::PauseKey>().pauseButton = pause;
+    BuildSpeedButton(Child(root, "SpeedButton"));
     BuildQuitButton(Child(root, "QuitButton"));
     BuildExitPopup(Child(root, "ExitPopup"));
     root.AddComponent<UI::PopupManager>();

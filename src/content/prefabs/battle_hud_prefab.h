@@ -54,6 +54,7 @@ public:
     static constexpr int kEndScreenSortingOrder = 40;  // over the battle, under the awards panel
 
     static constexpr const char* kExitText = "Leave the battle?";
+    static constexpr const char* kPausedText = "Paused";
     static constexpr const char* kWinText = "Victory";
     static constexpr const char* kLossText = "Defeat";
 
@@ -69,6 +70,10 @@ public:
     static void BuildCornerPanel(Engine::GameObject& root);
     static void BuildPauseButton(Engine::GameObject& root);
     static void BuildQuitButton(Engine::GameObject& root);
+    /// The game speed's button (GameSpeedButton).
+    static void BuildSpeedButton(Engine::GameObject& root);
+    /// The pause menu, built hidden; BuildHud ties it to the pause button.
+    static void BuildPauseMenu(Engine::GameObject& root);
     static void BuildMainMenuButton(Engine::GameObject& root);
     static void BuildExitPopup(Engine::GameObject& root);
     static void BuildWinCanvas(Engine::GameObject& root);

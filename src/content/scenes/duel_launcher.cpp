@@ -82,6 +82,8 @@ void DuelLauncher::Build() {
 void DuelLauncher::Start() { StartCoroutine(EnterDuel()); }
 
 void DuelLauncher::AddSetKeepers() {
+    // The launch scene has them already.
+    if (World::Find("RaceService")) return;
     // After the installer's frame, so the race service finds the user's progress.
     GameObject* app = World::Find("AppStateController");
     GameObject& races = World::CreateGameObject("RaceService");
@@ -105,7 +107,7 @@ Engine::Routine DuelLauncher::EnterDuel() {
     }
     if (!PrepareGameSets()) {
         Debug::LogError("{}: the duel could not be prepared; quitting", kSceneName);
-        Application::Quit();
+        Application::Quit(1);
         co_return;
     }
     auto* states = Core::State::AppStateController::I();

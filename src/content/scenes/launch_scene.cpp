@@ -3,6 +3,7 @@
 #include "analytics/analytics_bootstrap.h"
 #include "analytics/game_session_tracker.h"
 #include "analytics/social_sdk_init.h"
+#include "content/scenes/launch_objects.h"
 #include "content/looks/clip_bank.h"
 #include "core/app_dependencies_installer.h"
 #include "core/app_launcher.h"
@@ -45,8 +46,11 @@ void BuildLaunchScene() {
     Engine::GameObject& services = Engine::World::CreateGameObject("PlatformServices");
     services.AddComponent<AnalyticsBootstrap>();
     services.AddComponent<SocialSdkInit>();
+    AddProgressObjects(app);
 
     Engine::World::CreateGameObject("AppDependenciesInstaller").AddComponent<Core::AppDependenciesInstaller>();
+    AddSetKeepers();
+    AddSceneLoadingPanel(app);
     Engine::World::CreateGameObject("AppLauncher").AddComponent<Core::AppLauncher>();
 }
 

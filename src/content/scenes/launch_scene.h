@@ -2,8 +2,10 @@
 
 namespace Torvane::Content {
 
-/// The launch scene: the persistent objects (state controller, scene manager, audio
-/// manager) and the one-shot launch components (dependency installer, launcher).
+/// The launch scene: the persistent objects (state controller, scene manager, game context,
+/// audio manager, session tracker, progress record and talents, race service, the keeper of
+/// the player's set, the loading panel) and the one-shot launch components (dependency
+/// installer, launcher).
 void BuildLaunchScene();
 
 }  // namespace Torvane::Content

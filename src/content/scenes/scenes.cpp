@@ -4,6 +4,7 @@
 
 #include "content/harness/arena_scene.h"
 #include "content/harness/render_check_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/prefabs/battle_prefabs.h"
 #include "content/scenes/duel_launcher.h"
 #include "content/scenes/launch_scene.h"
@@ -26,8 +27,8 @@ Engine::SceneBuilder Unbuilt(std::string name) {
 void RegisterScenes() {
     if (Engine::SceneRegistry::IndexOf("Launch") >= 0) return;
     Engine::SceneRegistry::Register("Launch", BuildLaunchScene);
-    for (const char* name : {"MainMenu", "TutorialScene"})
-        Engine::SceneRegistry::Register(name, Unbuilt(name));
+    Engine::SceneRegistry::Register(MainMenuScene::kSceneName, MainMenuScene::Build);
+    Engine::SceneRegistry::Register("TutorialScene", Unbuilt("TutorialScene"));
     Engine::SceneRegistry::Register(MainScene::kSceneName, MainScene::Build);
     Engine::SceneRegistry::Register(DuelLauncher::kSceneName, DuelLauncher::Build);
     Engine::SceneRegistry::Register(ArenaScene::kSceneName, ArenaScene::Build);

@@ -5,6 +5,7 @@
 #include "core/pool.h"
 #include "core/scene_manager.h"
 #include "core/state/state_services.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 
 namespace Torvane::Core::State {
@@ -16,6 +17,7 @@ void AppState::OnExit() {
     Pool::I().Clear();
     EventsBus::EventBusController::I().Clear();
     Engine::Time::SetTimeScale(1.0f);
+    Engine::Tasks::SetRate(1.0);  // the game speed goes with the state
 }
 
 bool AppState::LoadOwnScene(const std::string& sceneName) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/debug.h"
 
 namespace Torvane::Core::State {
@@ -32,6 +33,11 @@ StateServices Defaults() {
     s.installDependencies = [](ManagerHolder&) { Missing("user progress controller"); };
     s.registerEffectsConfig = [](ManagerHolder&) { Missing("effects configuration"); };
     s.stopMenuMusicRoutines = [] { Missing("main menu music player"); };
+    s.startFailed = [](const std::string& why) {
+        Engine::Debug::LogError("the game cannot start: {}", why);
+        Engine::Application::Quit(1);
+    };
+    s.tutorialAvailable = [] { return true; };
     return s;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Torvane::Core {
 class ManagerHolder;
@@ -26,8 +27,15 @@ struct StateServices {
     std::function<void(ManagerHolder& global)> installDependencies;
     /// Registers the effects configuration in the current state's registry.
     std::function<void(ManagerHolder& state)> registerEffectsConfig;
+    /// A state could not start (a document it needs could not be read): `why` names the file
+    /// and the fault. The stand-in logs it and quits with exit status 1; a windowed game shows
+    /// it in an error window and goes back to the menu.
+    std::function<void(const std::string& why)> startFailed;
     /// Stops the delayed routines of the menu music player (main-menu exit).
     std::function<void()> stopMenuMusicRoutines;
+    /// Whether the build has a tutorial to play; without one the launcher and the menu's play
+    /// button go to the main menu instead. True unless an installer says otherwise.
+    std::function<bool()> tutorialAvailable;
 
     static StateServices& Current();
     /// Puts every hook back to its stand-in.

@@ -70,6 +70,7 @@ private:
     bool playOnAwake_ = true;
     VoiceId voice_ = 0;
     VoiceSettings applied_;  // last settings the device was given
+    std::size_t slot_ = 0;   // its place in the audio system's list
 };
 
 }  // namespace Torvane::Engine

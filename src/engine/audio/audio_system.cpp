@@ -43,13 +43,30 @@ void AudioSystem::SetDevice(std::shared_ptr<AudioDevice> device) {
 void AudioSystem::Register(AudioSource& source) {
     source.voice_ = device_->CreateVoice();
     source.applied_ = source.Settings();
+    source.slot_ = sources_.size();
     sources_.emplace_back(&source);
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
     if (source.voice_ != 0) device_->DestroyVoice(source.voice_);
     source.voice_ = 0;
-    std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.Get() == &source || !r; });
+    if (source.slot_ < sources_.size() && sources_[source.slot_].Get() == &source) {
+        sources_[source.slot_] = Ref<AudioSource>();
+        ++freed_;
+    }
+    if (!updating_ && freed_ * 2 > sources_.size()) Compact();
+}
+
+void AudioSystem::Compact() {
+    std::size_t kept = 0;
+    for (Ref<AudioSource>& ref : sources_) {
+        AudioSource* source = ref.Get();
+        if (!source) continue;
+        source->slot_ = kept;
+        sources_[kept++] = ref;
+    }
+    sources_.resize(kept);
+    freed_ = 0;
 }
 
 void AudioSystem::Update() {
@@ -65,6 +82,7 @@ void AudioSystem::Update() {
 void AudioSystem::Reset() {
     // The world is gone by now; its sources have already given their voices back.
     sources_.clear();
+    freed_ = 0;
     device_ = std::make_shared<SilentAudioDevice>();
     updating_ = false;
 }

@@ -27,7 +27,7 @@ public:
     void Reset() override;
 
     /// Sources with a voice, in the order they woke.
-    std::size_t sourceCount() const { return sources_.size(); }
+    std::size_t sourceCount() const { return sources_.size() - freed_; }
 
 private:
     friend class AudioSource;
@@ -37,7 +37,12 @@ private:
     AudioSystem();
 
     std::shared_ptr<AudioDevice> device_;
+    /// Emptied slots are closed up once they are half the list, so that removing a source
+    /// costs the same whatever the number of sources (a teardown of 100,000 units is linear).
+    void Compact();
+
     std::vector<Ref<AudioSource>> sources_;
+    std::size_t freed_ = 0;  // emptied slots in sources_
     bool updating_ = false;
 };
 

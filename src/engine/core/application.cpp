@@ -25,9 +25,10 @@ struct ApplicationState {
     fs::path resolved;  // empty until first use
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quitRequested = false;
+    int exitCode = 0;
+    Application::UrlOpener urlOpener;
     Application::ListenerId nextId = 1;
     std::vector<std::pair<Application::ListenerId, Application::NotificationListener>> listeners;
-    Application::UrlOpener urlOpener;
 };
 
 ApplicationState& State() {
@@ -106,9 +107,42 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
     State().reachability = reachability;
 }
 
+bool Application::OpenURL(const std::string& url) {
+    Application::UrlOpener opener;
+    {
+        std::lock_guard lock(State().mutex);
+        opener = State().urlOpener;
+    }
+    if (!opener) {
+        Debug::LogError("Application: no way to open \"{}\" here (no window)", url);
+        return false;
+    }
+    if (!opener(url)) {
+        Debug::LogError("Application: \"{}\" could not be opened", url);
+        return false;
+    }
+    return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    std::lock_guard lock(State().mutex);
+    State().urlOpener = std::move(opener);
+}
+
 void Application::Quit() {
     std::lock_guard lock(State().mutex);
     State().quitRequested = true;
+}
+
+void Application::Quit(int exitCode) {
+    std::lock_guard lock(State().mutex);
+    State().quitRequested = true;
+    if (exitCode != 0 && State().exitCode == 0) State().exitCode = exitCode;
+}
+
+int Application::exitCode() {
+    std::lock_guard lock(State().mutex);
+    return State().exitCode;
 }
 
 bool Application::IsQuitRequested() {
@@ -152,35 +186,9 @@ void Application::Reset() {
     s.resolved.clear();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.quitRequested = false;
+    s.exitCode = 0;
     s.listeners.clear();
     s.urlOpener = nullptr;
-}
-
-void Application::SetUrlOpener(UrlOpener opener) {
-    std::lock_guard lock(State().mutex);
-    State().urlOpener = std::move(opener);
-}
-
-bool Application::OpenURL(std::string_view url) {
-    UrlOpener opener;
-    {
-        std::lock_guard lock(State().mutex);
-        opener = State().urlOpener;
-    }
-    if (url.empty()) {
-        Debug::LogError("Application: an empty link was not opened");
-        return false;
-    }
-    if (!opener) {
-        Debug::Log("Application: this platform opens no links; not opened: {}", url);
-        return false;
-    }
-    const std::string link(url);
-    if (!opener(link)) {
-        Debug::LogError("Application: the platform could not open the link {}", link);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace Torvane::Engine

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace Torvane::Engine {
 
@@ -32,9 +31,20 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    /// Opens `url` with the platform (the front end's opener, a browser for a web link).
+    /// False, with the reason logged, when there is no opener or it failed.
+    static bool OpenURL(const std::string& url);
+    /// What OpenURL uses; the front end sets one. Empty: none.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
+
     /// Asks the main loop to stop after the current frame.
     static void Quit();
+    /// Quits with an exit status for the process: a start that failed quits with non-zero.
+    /// The first non-zero status given stays.
+    static void Quit(int exitCode);
     static bool IsQuitRequested();
+    static int exitCode();
 
     /// Called by the front end; deliver to the listeners in registration order.
     static void NotifyPause(bool paused);
@@ -44,15 +54,8 @@ public:
     static ListenerId AddNotificationListener(NotificationListener listener);
     static void RemoveNotificationListener(ListenerId id);
 
-    /// Opens a web link with the platform; the front end installs how (none when headless).
-    using UrlOpener = std::function<bool(const std::string& url)>;
-    static void SetUrlOpener(UrlOpener opener);
-    /// Hands `url` to the installed opener; false, with the link logged, when there is none,
-    /// the opener fails or `url` is empty.
-    static bool OpenURL(std::string_view url);
-
-    /// Back to the start state (tests): no data folder override, no listeners, no quit
-    /// request, no link opener.
+    /// Back to the start state (tests): no data folder override, no listeners, no quit request,
+    /// no URL opener.
     static void Reset();
 };
 

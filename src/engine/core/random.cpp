@@ -19,8 +19,7 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-State Seeded(int seed) {
-    std::uint64_t x = static_cast<std::uint32_t>(seed);
+State Seeded(std::uint64_t x) {
     const std::uint64_t a = SplitMix64(x);
     const std::uint64_t b = SplitMix64(x);
     State st{{static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
@@ -31,7 +30,7 @@ State Seeded(int seed) {
 }
 
 State& Current() {
-    static State state = Seeded(kStartSeed);
+    static State state = Seeded(static_cast<std::uint32_t>(kStartSeed));
     return state;
 }
 
@@ -53,7 +52,9 @@ std::uint32_t Below(std::uint32_t span) {
 
 }  // namespace
 
-void Random::InitState(int seed) { Current() = Seeded(seed); }
+void Random::InitState(int seed) { Current() = Seeded(static_cast<std::uint32_t>(seed)); }
+
+void Random::InitState64(std::uint64_t seed) { Current() = Seeded(seed); }
 
 void Random::Reset() { InitState(kStartSeed); }
 

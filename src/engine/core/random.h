@@ -11,6 +11,9 @@ class Random {
 public:
     /// Restarts the sequence from `seed`.
     static void InitState(int seed);
+    /// The same from a 64-bit seed: every bit counts, and seeds 0 to INT_MAX give the
+    /// sequences InitState gives them.
+    static void InitState64(std::uint64_t seed);
     /// Back to the start-up state (seed 0); for tests.
     static void Reset();
 

@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <array>
+#include <cmath>
 #include <exception>
 #include <new>
 
@@ -51,11 +52,25 @@ struct SchedulerState {
     std::size_t liveRoutines = 0;
     std::size_t liveTasks = 0;
     bool inEndOfFramePass = false;
+    // Tasks wait on their own clock: the engine clock, run at `taskRate` (the game speed).
+    double taskClock = 0.0;
+    double lastClockNow = 0.0;
+    bool clockSeen = false;
+    double taskRate = 1.0;
 };
 
 SchedulerState& S() {
     static SchedulerState state;
     return state;
+}
+
+double TaskNow() {
+    SchedulerState& s = S();
+    const double now = Clock::Now();
+    if (s.clockSeen && now > s.lastClockNow) s.taskClock += (now - s.lastClockNow) * s.taskRate;
+    s.lastClockNow = now;
+    s.clockSeen = true;
+    return s.taskClock;
 }
 
 void Compact(std::vector<Entry>& list, std::size_t& stale) {
@@ -217,8 +232,8 @@ void RoutineScheduler::Suspend(std::uint32_t index, std::coroutine_handle<> leaf
     slot.lateSuspend = s.inEndOfFramePass;
     switch (kind) {
         case WaitKind::ScaledSeconds: slot.until = Time::timeAsDouble() + seconds; break;
-        case WaitKind::RealSeconds:
-        case WaitKind::Delay: slot.until = Clock::Now() + seconds; break;
+        case WaitKind::RealSeconds: slot.until = Clock::Now() + seconds; break;
+        case WaitKind::Delay: slot.until = TaskNow() + seconds; break;
         default: break;
     }
 }
@@ -280,7 +295,7 @@ void RoutineScheduler::StopOwnedBy(Behaviour& owner, bool tasks) {
 void RoutineScheduler::ResumeDueTasks() {
     SchedulerState& s = S();
     const int frame = Time::frameCount();
-    const double now = Clock::Now();
+    const double now = TaskNow();
     for (std::size_t i = 0; i < s.tasks.size(); ++i) {
         Entry e = s.tasks[i];
         const Slot& slot = s.slots[e.slot];
@@ -355,6 +370,9 @@ void RoutineScheduler::Reset() {
     s.routines.clear();
     s.tasks.clear();
     s.staleRoutines = s.staleTasks = 0;
+    s.taskClock = s.lastClockNow = 0.0;
+    s.clockSeen = false;
+    s.taskRate = 1.0;
     s.inEndOfFramePass = false;
 }
 
@@ -363,6 +381,15 @@ Tasks::DelayAwaiter Tasks::Delay(int milliseconds) {
         throw std::invalid_argument("Tasks::Delay: milliseconds is negative (" + std::to_string(milliseconds) + ")");
     return DelayAwaiter{milliseconds / 1000.0};
 }
+
+void Tasks::SetRate(double rate) {
+    if (!std::isfinite(rate) || rate < 0.0)
+        throw std::invalid_argument("Tasks::SetRate: rate must be finite and not negative, got " + std::to_string(rate));
+    TaskNow();  // the time until now ran at the old rate
+    S().taskRate = rate;
+}
+
+double Tasks::Rate() { return S().taskRate; }
 
 TaskHandle Tasks::Run(Task task) {
     Task::Handle h = task.Release();

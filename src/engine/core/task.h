@@ -8,7 +8,8 @@
 namespace Torvane::Engine {
 
 /// A real-time asynchronous task: a coroutine that co_awaits Tasks::Delay(ms) or another
-/// Task. Delays run on the engine clock, ignore pause and time scale, and resume on the
+/// Task. Delays run on the engine clock at the tasks' rate (the game speed, 1 unless set),
+/// ignore pause and time scale, and resume on the
 /// main thread at the start of a frame. Start one with Behaviour::StartTask (cancelled
 /// when that behaviour is destroyed) or Tasks::Run (lives until done or the engine reset).
 class Task : public CoroutineOwner<Task> {
@@ -34,6 +35,11 @@ public:
     /// Waits `milliseconds` of engine-clock time, resuming at the start of a later frame.
     /// A negative delay is rejected.
     static DelayAwaiter Delay(int milliseconds);
+    /// How fast task delays run against the engine clock (1 by default and after a reset):
+    /// at 2 a delay of 1000 ms is over after 0.5 s. Delays under way follow a change from
+    /// the moment of it. A negative or non-finite rate is rejected.
+    static void SetRate(double rate);
+    static double Rate();
     /// Starts a task that belongs to no object.
     static TaskHandle Run(Task task);
     static void Cancel(TaskHandle handle) { RoutineScheduler::Cancel(handle); }

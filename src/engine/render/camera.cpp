@@ -96,6 +96,13 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::perspective(fieldOfView_ * kDegToRad, aspect(), near_, far_);
 }
 
+namespace {
+bool drawnViews = true;
+}  // namespace
+
+bool Camera::viewsDrawn() { return drawnViews; }
+void Camera::SetViewsDrawn(bool drawn) { drawnViews = drawn; }
+
 Camera* Camera::main() {
     for (const Ref<Camera>& ref : Enabled())
         if (Camera* c = ref.Get(); c && c->gameObject().CompareTag(Tags::MainCamera)) return c;

@@ -51,6 +51,10 @@ public:
     static Camera* main();
     /// Enabled cameras on active objects, in the order they became enabled.
     static std::vector<Camera*> allCameras();
+    /// Whether anything draws what the cameras see: true unless a headless run says not, so
+    /// looks that only turn to face a camera (health bars) may rest. Never game logic.
+    static bool viewsDrawn();
+    static void SetViewsDrawn(bool drawn);
 
     void OnEnable() final;
     void OnDisable() final;

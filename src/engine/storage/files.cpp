@@ -7,10 +7,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <signal.h>
+#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
 #include "engine/core/debug.h"
+#include "engine/storage/storage_faults.h"
 
 namespace Torvane::Engine {
 
@@ -39,14 +42,41 @@ std::string Stamp() {
     return buffer;
 }
 
+// ".<name>.tmp-<pid>-<n>": the temporary file of a write to <name> by process <pid>.
+std::string TempPrefix(const fs::path& path) {
+    std::string prefix(".");  // appended: g++ 12 warns falsely (-Wrestrict) on "." + string
+    prefix += path.filename().string();
+    prefix += ".tmp-";
+    return prefix;
+}
+
+// A write killed between creating its temporary file and the rename leaves the file behind;
+// the next write of the same file removes those of processes that are gone.
+void RemoveStaleTemps(const fs::path& path) {
+    const std::string prefix = TempPrefix(path);
+    std::error_code ec;
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        char* after = nullptr;
+        const long pid = std::strtol(rest.c_str(), &after, 10);
+        if (pid <= 0 || after == rest.c_str() || *after != '-') continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            Debug::Log("Files: removed \"{}\", left by an interrupted write", it->path().string());
+    }
+}
+
 }  // namespace
 
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
     const fs::path folder = path.parent_path();
-    std::string tempName = ".";
-    tempName += path.filename().string();
-    tempName += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    std::string tempName = TempPrefix(path);
+    tempName += std::to_string(::getpid()) + "-" + std::to_string(++counter);
     const fs::path temp = folder / tempName;
 
     auto fail = [&](std::string_view step, int error) {
@@ -54,6 +84,8 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
         return false;
     };
 
+    RemoveStaleTemps(path);
+    if (int error = StorageFaults::BeforeOpenForWrite()) return fail("creating the temporary file", error);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail("creating the temporary file", errno);
     auto discard = [&](std::string_view step) {
@@ -62,8 +94,16 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return fail(step, error);
     };
+    if (int error = StorageFaults::BeforeWrite()) {
+        errno = error;
+        return discard("writing");
+    }
     if (!Files::WriteFully(fd, bytes)) return discard("writing");
     if (::fsync(fd) != 0) return discard("flushing to disk");
+    if (int error = StorageFaults::BeforeWrite()) {  // the rename is the second write
+        errno = error;
+        return discard("renaming into place");
+    }
     if (::close(fd) != 0) {
         int error = errno;
         ::unlink(temp.c_str());

@@ -2,15 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <climits>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/storage/files.h"
+#include "engine/storage/storage_faults.h"
 
 namespace Torvane::Engine {
 
@@ -22,27 +26,41 @@ namespace {
 // returns. NORMAL would already survive a killed process (the log is in the OS cache), but a
 // power cut or OS crash could drop the last commits; the game writes a handful of keys per
 // match, so the fsync costs nothing that matters.
-constexpr const char* kSetup[] = {
+constexpr const char* kJournal[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA synchronous=FULL",
+};
+constexpr const char* kTables[] = {
     // No declared type on `value`: integers stay INTEGER and strings stay TEXT, so "5" and 5
     // are different values and a type mismatch reads as the default.
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+    // Files written in a batch: committed here with the batch, then written out and removed.
+    "CREATE TABLE IF NOT EXISTS pending_files (path TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL) WITHOUT ROWID",
 };
 
 struct Store {
     sqlite3* db = nullptr;
-    fs::path file;  // empty: in memory
+    fs::path file;    // empty: in memory
+    fs::path origin;  // the file a memory store was read from, if any
+    bool writeFaultReported = false;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
+    sqlite3_stmt* pendingGet = nullptr;
+    sqlite3_stmt* pendingPut = nullptr;
+    sqlite3_stmt* pendingAll = nullptr;
+    sqlite3_stmt* pendingErase = nullptr;
 
     ~Store() {
-        for (sqlite3_stmt* s : {get, set, erase, eraseAll}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {get, set, erase, eraseAll, pendingGet, pendingPut, pendingAll, pendingErase})
+            sqlite3_finalize(s);
         sqlite3_close_v2(db);
     }
-    std::string Name() const { return file.empty() ? std::string("(memory)") : file.string(); }
+    std::string Name() const {
+        if (!file.empty()) return file.string();
+        return origin.empty() ? std::string("(memory)") : origin.string() + " (read into memory)";
+    }
 };
 
 struct OpenFailure {
@@ -53,6 +71,10 @@ struct OpenFailure {
 struct PrefsState {
     std::mutex mutex;
     std::unique_ptr<Store> store;
+    unsigned long generation = 0;  // changes whenever the store is closed
+    int depth = 0;                 // open batches
+    bool begun = false;            // the outermost batch's transaction is open
+    bool doomed = false;           // a write of the open batch failed: it stores nothing
 };
 
 PrefsState& State() {
@@ -60,26 +82,71 @@ PrefsState& State() {
     return state;
 }
 
-// Failures that mean the file itself is bad, as opposed to busy, full or read-only.
+// Failures that mean the file itself is bad. Busy, full, read-only, permission, cannot open
+// and I/O errors say nothing about the file: it stays where it is.
 bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
         case SQLITE_FORMAT:
-        case SQLITE_ERROR:
-        case SQLITE_PERM: return true;
+        case SQLITE_ERROR: return true;
         default: return false;
     }
 }
 
-std::unique_ptr<Store> OpenAt(const fs::path& file, OpenFailure& failure) {
+std::string Plain(int code, const std::string& message) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return "the disk is full (" + message + ")";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return "it cannot be written here (" + message + ")";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program holds it (" + message + ")";
+        case SQLITE_IOERR: return "the disk reported an error (" + message + ")";
+        default: return message;
+    }
+}
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Reads a store that cannot be opened for writing into `into`, without touching it: opened as
+// immutable, which needs neither a lock nor the log's shared-memory file. Commits still in its
+// log (after a kill) are not seen; they stay in the file for the next start.
+int CopyInto(sqlite3* into, const fs::path& file, std::string& message) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    uri += "?immutable=1";
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             StorageFaults::VfsName());
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(into, "main", source, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(into);
+            message = sqlite3_errmsg(into);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK && message.empty()) message = source ? sqlite3_errmsg(source) : sqlite3_errstr(rc);
+    sqlite3_close_v2(source);
+    return rc;
+}
+
+// `exclusive`: the file alone, without the log's shared-memory file (which a full disk or a
+// failing disk may refuse), keeping other programs out while it is open.
+std::unique_ptr<Store> OpenAt(const fs::path& file, OpenFailure& failure, const fs::path* copyFrom = nullptr,
+                              bool exclusive = false) {
     auto store = std::make_unique<Store>();
     store->file = file;
     const std::string name = file.empty() ? std::string(":memory:") : file.string();
     int rc = sqlite3_open_v2(name.c_str(), &store->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+                             file.empty() ? nullptr : StorageFaults::VfsName());
     auto fail = [&](int code) {
         failure.code = code;
         failure.message = store->db ? sqlite3_errmsg(store->db) : sqlite3_errstr(code);
@@ -88,8 +155,21 @@ std::unique_ptr<Store> OpenAt(const fs::path& file, OpenFailure& failure) {
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(store->db, 1);
     sqlite3_busy_timeout(store->db, 2000);
-    for (const char* sql : kSetup)
-        if ((rc = sqlite3_exec(store->db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    if (copyFrom) {
+        std::string message;
+        if ((rc = CopyInto(store->db, *copyFrom, message)) != SQLITE_OK) {
+            failure.code = rc;
+            failure.message = message;
+            return nullptr;
+        }
+        store->origin = *copyFrom;
+    }
+    if (exclusive && (rc = Exec(store->db, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc);
+    if (!file.empty())
+        for (const char* sql : kJournal)
+            if ((rc = Exec(store->db, sql)) != SQLITE_OK) return fail(rc);
+    for (const char* sql : kTables)
+        if ((rc = Exec(store->db, sql)) != SQLITE_OK) return fail(rc);
 
     sqlite3_stmt* check = nullptr;
     if ((rc = sqlite3_prepare_v2(store->db, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK) return fail(rc);
@@ -112,6 +192,11 @@ std::unique_ptr<Store> OpenAt(const fs::path& file, OpenFailure& failure) {
         {&store->set, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
         {&store->erase, "DELETE FROM prefs WHERE key = ?1"},
         {&store->eraseAll, "DELETE FROM prefs"},
+        {&store->pendingGet, "SELECT bytes FROM pending_files WHERE path = ?1"},
+        {&store->pendingPut,
+         "INSERT INTO pending_files (path, bytes) VALUES (?1, ?2) ON CONFLICT (path) DO UPDATE SET bytes = excluded.bytes"},
+        {&store->pendingAll, "SELECT path, bytes FROM pending_files ORDER BY path"},
+        {&store->pendingErase, "DELETE FROM pending_files WHERE path = ?1 AND bytes = ?2"},
     };
     for (auto& s : statements)
         if ((rc = sqlite3_prepare_v2(store->db, s.sql, -1, s.stmt, nullptr)) != SQLITE_OK) return fail(rc);
@@ -164,20 +249,74 @@ std::optional<std::string> ForeignFileFault(const fs::path& file) {
     return std::nullopt;
 }
 
+// Writes out the files a committed batch left in the store; each one written is removed from
+// it. A file that cannot be written stays pending (readers take it from the store).
+void ApplyPendingFiles(Store& store) {
+    struct Pending {
+        std::string path, bytes;
+    };
+    std::vector<Pending> pending;
+    while (sqlite3_step(store.pendingAll) == SQLITE_ROW) {
+        const auto* path = reinterpret_cast<const char*>(sqlite3_column_text(store.pendingAll, 0));
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(store.pendingAll, 1));
+        pending.push_back({path ? path : "",
+                           std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(store.pendingAll, 1)))});
+    }
+    sqlite3_reset(store.pendingAll);
+    for (const Pending& p : pending) {
+        if (!Files::WriteAtomic(p.path, p.bytes)) continue;
+        sqlite3_bind_text(store.pendingErase, 1, p.path.data(), static_cast<int>(p.path.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(store.pendingErase, 2, p.bytes.data(), static_cast<int>(p.bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_step(store.pendingErase);
+        sqlite3_reset(store.pendingErase);
+        sqlite3_clear_bindings(store.pendingErase);
+    }
+}
+
 std::unique_ptr<Store> OpenStore() {
     const fs::path file = fs::path(Application::persistentDataPath()) / PlayerPrefs::kFileName;
     if (std::optional<std::string> fault = ForeignFileFault(file)) MoveDamaged(file, *fault);
     OpenFailure failure;
-    if (auto store = OpenAt(file, failure)) return store;
+    if (auto store = OpenAt(file, failure)) {
+        ApplyPendingFiles(*store);
+        return store;
+    }
     if (IsDamage(failure.code) && Files::Exists(file)) {
         MoveDamaged(file, failure.message);
         if (auto store = OpenAt(file, failure)) return store;
     }
-    Debug::LogError("PlayerPrefs: cannot open the preference store \"{}\": {}; preferences stay in memory until the "
-                    "game closes",
-                    file.string(), failure.message);
+    // Not damage (or a fresh file could not be made either): the file stays untouched and the
+    // game runs on with what it holds, in the file itself when only its shared memory failed.
+    if (Files::Exists(file) && !IsDamage(failure.code)) {
+        OpenFailure exclusiveFailure;
+        if (auto store = OpenAt(file, exclusiveFailure, nullptr, true)) {
+            Debug::LogError("PlayerPrefs: the preference store \"{}\" cannot be used as usual: {}. It is kept as it "
+                            "is and the game goes on with what it holds; changes are kept only once it can be "
+                            "written again",
+                            file.string(), Plain(failure.code, failure.message));
+            store->writeFaultReported = true;
+            return store;
+        }
+        OpenFailure copyFailure;
+        if (auto store = OpenAt({}, copyFailure, &file)) {
+            Debug::LogError("PlayerPrefs: cannot write the preference store \"{}\": {}. It is kept as it is and the "
+                            "game goes on with what it holds, but nothing that changes from now on is kept",
+                            file.string(), Plain(failure.code, failure.message));
+            store->writeFaultReported = true;
+            return store;
+        }
+        Debug::LogError("PlayerPrefs: cannot read the preference store \"{}\": {}. It is kept as it is; the game "
+                        "goes on with default preferences, and nothing that changes is kept",
+                        file.string(), Plain(copyFailure.code, copyFailure.message));
+    } else {
+        Debug::LogError("PlayerPrefs: cannot open the preference store \"{}\": {}; preferences stay in memory until "
+                        "the game closes",
+                        file.string(), Plain(failure.code, failure.message));
+    }
     OpenFailure memoryFailure;
-    return OpenAt({}, memoryFailure);
+    auto store = OpenAt({}, memoryFailure);
+    if (store) store->writeFaultReported = true;
+    return store;
 }
 
 Store* Current() {
@@ -200,6 +339,10 @@ public:
         sqlite3_bind_text(stmt_, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Bound& Blob(int index, std::string_view bytes) {
+        sqlite3_bind_blob(stmt_, index, bytes.data() ? bytes.data() : "", static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
     Bound& Int(int index, sqlite3_int64 value) {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
@@ -213,14 +356,29 @@ private:
 
 // Runs `op` (which returns an SQLite result code) on the open store. Damage is caught when the
 // store opens (its integrity is checked then); damage found later is logged and the file left
-// alone until the next start moves it aside.
+// alone until the next start moves it aside. A write that fails for want of space, permission
+// or a working disk is said once, in plain words, until a write succeeds again; inside a batch
+// it dooms the batch, and the batch's later writes are not even tried.
 template <class Op>
-int Run(std::string_view what, std::string_view key, Op&& op) {
+int Run(std::string_view what, std::string_view key, bool write, Op&& op) {
+    PrefsState& s = State();
     Store* store = Current();
     if (!store) return SQLITE_CANTOPEN;
+    if (write && s.depth > 0 && s.doomed) return SQLITE_ABORT;
     int rc = op(*store);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        if (write) store->writeFaultReported = false;
+        return rc;
+    }
+    if (write && s.depth > 0) s.doomed = true;
+    if (!write || IsDamage(rc)) {
         Debug::LogError("PlayerPrefs: {}(\"{}\") failed on \"{}\": {}", what, key, store->Name(), sqlite3_errmsg(store->db));
+    } else if (!store->writeFaultReported) {
+        store->writeFaultReported = true;
+        Debug::LogError("PlayerPrefs: cannot store \"{}\" in \"{}\": {}. The game goes on, but changes are not kept "
+                        "until the store can be written again",
+                        key, store->Name(), Plain(rc, sqlite3_errmsg(store->db)));
+    }
     return rc;
 }
 
@@ -232,7 +390,7 @@ struct Value {
 
 std::optional<Value> Read(std::string_view what, std::string_view key) {
     std::optional<Value> out;
-    Run(what, key, [&](Store& s) {
+    Run(what, key, false, [&](Store& s) {
         out.reset();
         Bound b(s.get);
         int rc = b.Text(1, key).Step();
@@ -274,39 +432,141 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 bool PlayerPrefs::SetInt(std::string_view key, int value) {
     std::lock_guard lock(State().mutex);
-    return Run("SetInt", key, [&](Store& s) { return Bound(s.set).Text(1, key).Int(2, value).Step(); }) == SQLITE_DONE;
+    return Run("SetInt", key, true, [&](Store& s) { return Bound(s.set).Text(1, key).Int(2, value).Step(); }) ==
+           SQLITE_DONE;
 }
 
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(State().mutex);
-    return Run("SetString", key, [&](Store& s) { return Bound(s.set).Text(1, key).Text(2, value).Step(); }) ==
+    return Run("SetString", key, true, [&](Store& s) { return Bound(s.set).Text(1, key).Text(2, value).Step(); }) ==
            SQLITE_DONE;
 }
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
     std::lock_guard lock(State().mutex);
-    return Run("DeleteKey", key, [&](Store& s) { return Bound(s.erase).Text(1, key).Step(); }) == SQLITE_DONE;
+    return Run("DeleteKey", key, true, [&](Store& s) { return Bound(s.erase).Text(1, key).Step(); }) == SQLITE_DONE;
 }
 
 bool PlayerPrefs::DeleteAll() {
     std::lock_guard lock(State().mutex);
-    return Run("DeleteAll", "", [&](Store& s) { return Bound(s.eraseAll).Step(); }) == SQLITE_DONE;
+    return Run("DeleteAll", "", true, [&](Store& s) { return Bound(s.eraseAll).Step(); }) == SQLITE_DONE;
+}
+
+PlayerPrefs::Batch::Batch() {
+    std::lock_guard lock(State().mutex);
+    PrefsState& s = State();
+    Store* store = Current();
+    generation_ = s.generation;
+    if (s.depth++ > 0) return;
+    s.doomed = false;
+    const int rc = store ? Exec(store->db, "BEGIN IMMEDIATE") : SQLITE_CANTOPEN;
+    s.begun = rc == SQLITE_OK;
+    if (!s.begun) {
+        s.doomed = true;
+        Debug::LogError("PlayerPrefs: cannot begin a batch of changes in \"{}\": {}; none of it will be kept",
+                        store ? store->Name() : std::string("(none)"),
+                        Plain(rc, store ? sqlite3_errmsg(store->db) : sqlite3_errstr(rc)));
+    }
+}
+
+PlayerPrefs::Batch::~Batch() {
+    if (done_) return;
+    std::lock_guard lock(State().mutex);
+    PrefsState& s = State();
+    if (s.depth == 0) return;
+    if (--s.depth > 0) {
+        s.doomed = true;  // a part of the result was abandoned: the whole result goes
+        return;
+    }
+    if (s.begun && generation_ == s.generation && s.store) Exec(s.store->db, "ROLLBACK");
+    s.begun = false;
+    s.doomed = false;
+}
+
+bool PlayerPrefs::Batch::Commit() {
+    if (done_) return false;
+    done_ = true;
+    std::lock_guard lock(State().mutex);
+    PrefsState& s = State();
+    if (s.depth == 0) return false;
+    if (--s.depth > 0) return !s.doomed;
+    const bool sameStore = generation_ == s.generation && s.store;
+    bool ok = sameStore && s.begun && !s.doomed && Exec(s.store->db, "COMMIT") == SQLITE_OK;
+    if (!ok && sameStore && s.begun) {
+        if (!s.doomed && !s.store->writeFaultReported)
+            Debug::LogError("PlayerPrefs: a batch of changes could not be stored in \"{}\": {}; none of it was kept. "
+                            "The game goes on, but changes are not kept until the store can be written again",
+                            s.store->Name(), Plain(sqlite3_errcode(s.store->db), sqlite3_errmsg(s.store->db)));
+        s.store->writeFaultReported = true;
+        if (!sqlite3_get_autocommit(s.store->db)) Exec(s.store->db, "ROLLBACK");
+    }
+    s.begun = false;
+    s.doomed = false;
+    if (ok) ApplyPendingFiles(*s.store);
+    return ok;
+}
+
+bool PlayerPrefs::InBatch() {
+    std::lock_guard lock(State().mutex);
+    return State().depth > 0;
+}
+
+bool PlayerPrefs::WriteFile(const fs::path& path, std::string_view bytes) {
+    if (!InBatch()) {
+        // Without a store file there is no journal to keep the contents in: write directly.
+        if (!Persistent()) return Files::WriteAtomic(path, bytes);
+        Batch own;
+        return WriteFile(path, bytes) && own.Commit();
+    }
+    std::lock_guard lock(State().mutex);
+    const std::string name = path.string();
+    return Run("WriteFile", name, true, [&](Store& s) {
+               return Bound(s.pendingPut).Text(1, name).Blob(2, bytes).Step();
+           }) == SQLITE_DONE;
+}
+
+std::optional<std::string> PlayerPrefs::PendingFile(const fs::path& path) {
+    std::lock_guard lock(State().mutex);
+    std::optional<std::string> out;
+    const std::string name = path.string();
+    Run("PendingFile", name, false, [&](Store& s) {
+        Bound b(s.pendingGet);
+        int rc = b.Text(1, name).Step();
+        if (rc == SQLITE_ROW) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s.pendingGet, 0));
+            out.emplace(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(s.pendingGet, 0)));
+        }
+        return rc;
+    });
+    return out;
 }
 
 void PlayerPrefs::Save() {
     std::lock_guard lock(State().mutex);
-    if (Store* store = Current()) sqlite3_wal_checkpoint_v2(store->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (Store* store = Current(); store && State().depth == 0)
+        sqlite3_wal_checkpoint_v2(store->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void PlayerPrefs::Close() {
     std::lock_guard lock(State().mutex);
-    State().store.reset();
+    PrefsState& s = State();
+    // An open batch loses its transaction with the connection; it will store nothing.
+    if (s.depth > 0) s.doomed = true;
+    s.begun = false;
+    ++s.generation;
+    s.store.reset();
 }
 
 fs::path PlayerPrefs::FilePath() {
     std::lock_guard lock(State().mutex);
     Store* store = Current();
     return store ? store->file : fs::path();
+}
+
+bool PlayerPrefs::Persistent() {
+    std::lock_guard lock(State().mutex);
+    Store* store = Current();
+    return store && !store->file.empty();
 }
 
 }  // namespace Torvane::Engine

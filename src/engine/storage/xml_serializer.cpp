@@ -102,7 +102,15 @@ std::string JoinNames(const std::vector<std::string_view>& names) {
     return out;
 }
 
+// Far past any document the game ships (the largest is a few kilobytes, a few hundred
+// elements); a document past either is refused before it can take minutes to read.
+constexpr std::size_t kMaxDocumentBytes = 4u << 20;
+constexpr std::size_t kMaxDocumentElements = 100'000;
+
 pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std::string_view document) {
+    if (text.size() > kMaxDocumentBytes)
+        throw XmlError(std::string(document) + ": the document is " + std::to_string(text.size()) +
+                       " bytes, past the limit of " + std::to_string(kMaxDocumentBytes) + " bytes; not read");
     pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
         std::size_t offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, result.offset));
@@ -129,6 +137,19 @@ pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std
         root = child;
     }
     if (!root) throw XmlError(std::string(document) + ": malformed XML: no root element");
+    std::size_t elements = 0;
+    for (pugi::xml_node node = root; node;) {
+        if (node.type() == pugi::node_element && ++elements > kMaxDocumentElements)
+            throw XmlError(std::string(document) + ": the document has more than " +
+                           std::to_string(kMaxDocumentElements) + " elements, past the limit; not read");
+        // Depth first without recursion: child, else next sibling, else the next one up.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) node = node.parent() == root.parent() ? pugi::xml_node() : node.parent();
+        if (node) node = node.next_sibling();
+    }
     return root;
 }
 

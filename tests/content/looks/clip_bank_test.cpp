@@ -10,6 +10,7 @@
 
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/world.h"
 #include "support/game_fixture.h"
@@ -288,10 +289,40 @@ TEST(ClipBank, EffectsMatchAPlainRenderingOfTheirInstruments) {
     }
 }
 
-// The sounds are made on several threads at once (when this test runs first in its
-// process); each must still be exactly the clip a lone synthesis gives.
+// A clip's length is known before its sound is made (a silent device needs no more), and it
+// is the length of the sound when made.
+TEST(ClipBank, LengthIsKnownBeforeTheSamplesAndMatchesThem) {
+    for (AudioName name : AllNames()) {
+        const auto fresh = ClipBank::Synthesise(name);
+        EXPECT_EQ(ClipBank::Clip(name)->samples(), fresh->samples()) << ToString(name);
+        EXPECT_EQ(ClipBank::Clip(name)->data().size(), fresh->samples()) << ToString(name);
+    }
+}
+
+// Stands for a device that is heard: anything but the silent one.
+class HeardDevice : public Engine::AudioDevice {
+public:
+    std::string_view name() const override { return "heard"; }
+    Engine::VoiceId CreateVoice() override { return ++last; }
+    void DestroyVoice(Engine::VoiceId) override {}
+    void Play(Engine::VoiceId, std::shared_ptr<const Engine::AudioClip>, const Engine::VoiceSettings&,
+              double) override {}
+    void Stop(Engine::VoiceId) override {}
+    void Apply(Engine::VoiceId, const Engine::VoiceSettings&) override {}
+    bool IsPlaying(Engine::VoiceId) const override { return false; }
+    double Position(Engine::VoiceId) const override { return 0.0; }
+
+private:
+    Engine::VoiceId last = 0;
+};
+
+// For a device that is heard the sounds are made on several threads at once (when this test
+// runs first in its process); each must still be exactly the clip a lone synthesis gives.
 TEST(ClipBank, SoundsMadeTogetherAreTheClipsMadeAlone) {
+    Engine::AudioDevice::SetCurrent(std::make_shared<HeardDevice>());
     const std::vector<Sound> sounds = ClipBank::CreateSounds(ClipBank::CreateMixer());
+    Engine::AudioDevice::SetCurrent(nullptr);
+    for (const Sound& s : sounds) EXPECT_TRUE(s.clip && s.clip->loaded()) << ToString(s.audioName);
     ASSERT_EQ(sounds.size(), static_cast<std::size_t>(kAudioNameCount));
     for (const Sound& s : sounds) {
         ASSERT_NE(s.clip, nullptr) << ToString(s.audioName);

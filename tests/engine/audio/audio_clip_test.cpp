@@ -52,5 +52,38 @@ TEST(AudioClip, RejectsBadDataNamingTheClip) {
     }
 }
 
+// A clip made on demand has its length at once and its samples from the first read on, made
+// once; a maker that breaks its promise is named, and not taken as made.
+TEST(AudioClip, SamplesOnDemandAreMadeOnceWhenFirstRead) {
+    int made = 0;
+    AudioClip clip("later", 4, 2, 22050, [&made] {
+        ++made;
+        return std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
+    });
+    EXPECT_EQ(clip.samples(), 4u);
+    EXPECT_FLOAT_EQ(clip.length(), 4.0f / 22050.0f);
+    EXPECT_FALSE(clip.loaded());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip.data().size(), 8u);
+    EXPECT_EQ(clip.data()[7], 0.8f);
+    EXPECT_TRUE(clip.loaded());
+    EXPECT_EQ(made, 1);
+
+    AudioClip shortClip("Broken", 3, 1, 22050, [] { return std::vector<float>{0.0f, 0.0f}; });
+    try {
+        (void)shortClip.data();
+        ADD_FAILURE() << "a short maker was accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Broken\": made 2 samples, expected 3 frames"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(shortClip.loaded());
+    AudioClip nanClip("Broken", 2, 1, 22050,
+                      [] { return std::vector<float>{0.0f, std::numeric_limits<float>::quiet_NaN()}; });
+    EXPECT_THROW((void)nanClip.data(), std::invalid_argument);
+    EXPECT_THROW(AudioClip("NoMaker", 2, 1, 22050, nullptr), std::invalid_argument);
+    EXPECT_THROW(AudioClip("Mono", 2, 3, 22050, [] { return std::vector<float>{}; }), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace Torvane::Engine

@@ -101,3 +101,22 @@ TEST_F(RandomTest, FloatRangeStaysWithinInclusiveBounds) {
 
 }  // namespace
 }  // namespace Torvane::Engine
+
+// Every bit of a 64-bit seed counts (5 and 2^31 + 5 used to play one game), and the seeds an
+// int holds keep the sequences they always had.
+TEST(Random, WideSeedsUseEveryBit) {
+    auto draws = [](auto seed) {
+        std::vector<std::uint32_t> out;
+        Torvane::Engine::Random::InitState64(seed);
+        for (int i = 0; i < 8; ++i) out.push_back(Torvane::Engine::Random::NextUInt());
+        return out;
+    };
+    const auto five = draws(std::uint64_t{5});
+    EXPECT_NE(five, draws(std::uint64_t{2147483653}));
+    EXPECT_NE(five, draws(std::uint64_t{5} | (std::uint64_t{1} << 63)));
+    Torvane::Engine::Random::InitState(5);
+    std::vector<std::uint32_t> narrow;
+    for (int i = 0; i < 8; ++i) narrow.push_back(Torvane::Engine::Random::NextUInt());
+    EXPECT_EQ(five, narrow);
+    Torvane::Engine::Random::Reset();
+}

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,32 @@ TEST_F(TaskTest, DelayIgnoresTimeScaleAndDeactivation) {
     EXPECT_EQ(journal.size(), 1u);
     Step(1, 1.0f / 60.0f);
     EXPECT_EQ(journal.back(), "reloaded at 60");
+}
+
+TEST_F(TaskTest, DelaysRunAtTheTaskRateFromTheMomentItChanges) {
+    struct Case {
+        double rate;
+        int framesBeforeChange;  // 0.1 s frames at rate 1 first
+        int framesAfter;
+        bool done;
+    };
+    const Case cases[] = {
+        {2.0, 0, 5, true},  {2.0, 0, 4, false}, {0.5, 0, 20, true}, {0.5, 0, 19, false},
+        {4.0, 6, 1, true},  {4.0, 5, 1, false}, {0.0, 2, 100, false},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        Tasks::SetRate(1.0);
+        const TaskHandle handle = reloader->StartTask(reloader->Reload(1000));
+        Step(c.framesBeforeChange, 0.1f);
+        Tasks::SetRate(c.rate);
+        Step(c.framesAfter, 0.1f);
+        EXPECT_EQ(!Tasks::IsRunning(handle), c.done) << "rate " << c.rate << ", " << c.framesBeforeChange << "+"
+                                                     << c.framesAfter << " frames";
+        Tasks::Cancel(handle);
+    }
+    EXPECT_THROW(Tasks::SetRate(-1.0), std::invalid_argument);
+    EXPECT_THROW(Tasks::SetRate(std::nan("")), std::invalid_argument);
 }
 
 TEST_F(TaskTest, DestroyingTheOwnerCancelsItsTasks) {

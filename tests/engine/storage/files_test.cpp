@@ -104,3 +104,21 @@ TEST_F(FilesTest, KilledWriterLeavesTheOldOrANewCompleteVersion) {
         last = std::max(found, *confirmed);
     }
 }
+
+// A write killed between making its temporary file and the rename leaves the file behind; the
+// next write of the same file removes those of processes that are gone, and nothing else.
+TEST_F(FilesTest, TheNextWriteRemovesTemporaryFilesOfKilledWriters) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const auto path = dir / "report.json";
+    const std::string dead = ".report.json.tmp-" + std::to_string(gone) + "-1";
+    const std::string live = ".report.json.tmp-" + std::to_string(::getppid()) + "-1";
+    const std::string other = ".other.json.tmp-" + std::to_string(gone) + "-1";
+    for (const std::string& name : {dead, live, other}) WriteFile(dir / name, "half");
+    ASSERT_TRUE(Files::WriteAtomic(path, "whole"));
+    EXPECT_FALSE(std::filesystem::exists(dir / dead));
+    EXPECT_TRUE(std::filesystem::exists(dir / live)) << "a running writer's file stays";
+    EXPECT_TRUE(std::filesystem::exists(dir / other)) << "another file's writes are not touched";
+    EXPECT_EQ(ReadFile(path), "whole");
+}
