@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_log.h"
+#include "core/pref_keys.h"
+#include "engine/storage/player_prefs.h"
 #include "buildings/castle.h"
 #include "content/scenes/main_scene.h"
 #include "core/state/app_state_controller.h"
@@ -17,6 +21,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "support/duel_fixture.h"
+#include "support/run_command.h"
 #include "support/storage_fixture.h"
 
 namespace Torvane {
@@ -25,8 +30,8 @@ namespace {
 using Content::DuelOptions;
 using Content::MainScene;
 
-// Every event name the duel, its launch and the session can send. The main menu's, the
-// campaign's and the tutorial's join this list when those modes are built.
+// Every event name the duel, its launch and the session can send. The campaign's and the
+// tutorial's join these lists when those modes are built.
 const std::vector<std::string> kBuiltModesEvents = {
     "Game_start_loading",
     "Game_finish_Loading",
@@ -39,6 +44,13 @@ const std::vector<std::string> kBuiltModesEvents = {
     "PVP_rating_25",
     "Kingdom_level_2_achieved",
     "PVP_game_aborted",
+};
+
+// What the main menu sends: the warleader button, and the menu coming back from the
+// warleader window.
+const std::vector<std::string> kMenuEvents = {
+    "Menu_tutorial_warleader_quit",
+    "Warleader_window_opened",
 };
 
 class AnalyticsSession : public Testing::DuelFixture {
@@ -139,6 +151,54 @@ TEST_F(AnalyticsSession, EveryEventTheBuiltModesSendReachesTheLogAtItsMoment) {
     for (const std::string& name : logged)
         EXPECT_TRUE(known.count(name) || name.rfind("PVP_rating_", 0) == 0 || name.rfind("Player_session _", 0) == 0)
             << name;
+}
+
+// The menus through the executable, played by a menu script: into the warleader window and
+// back, a duel from the menu and back to it.
+TEST(AnalyticsMenuSession, TheMenusEventsReachTheLogBesideTheDuelAndTheLaunch) {
+    Testing::TempDir dir;
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    {
+        // A player past the tutorial whose campaign has opened the duel and the warleader window.
+        Engine::Application::SetPersistentDataPath(data);
+        Engine::PlayerPrefs::SetInt(Core::PrefKeys::TutorialPassed, 1);
+        std::string levels;
+        for (int id = 1; id <= 20; ++id)
+            levels += fmt::format("{}{{\"LevelId\":{},\"LevelStatus\":{}}}", id > 1 ? "," : "", id, id <= 8 ? 1 : 2);
+        Engine::PlayerPrefs::SetString(Core::PrefKeys::CampaignData, fmt::format("{{\"CampaignLevelDatas\":[{}]}}", levels));
+        Engine::PlayerPrefs::Close();
+        Engine::Application::Reset();
+    }
+    Testing::WriteFile(dir / "script.txt", R"(wait-scene MainMenu
+tap WarleaderButton
+tap DoneButton
+tap DuelButton
+tap PlayButton
+autoplay
+wait-scene MainScene
+wait-shown ContinueButton
+tap ContinueButton
+wait-scene MainMenu
+quit
+)");
+    const Testing::CommandRun run = Testing::RunCommand(
+        fmt::format("{} --headless --seed 2 --data-dir {} --menu-script {} 2>&1", Testing::TorvaneBinary().string(),
+                    data.string(), (dir / "script.txt").string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::string> logged;
+    for (const AnalyticsRecord& record : AnalyticsLog::ReadFile(data / AnalyticsLog::kFileName))
+        logged.push_back(record.eventName);
+    std::vector<std::string> expected = kMenuEvents;
+    for (const char* name : {"Game_start_loading", "Game_finish_Loading", "PVP_game_started"}) expected.push_back(name);
+    for (const std::string& name : expected)
+        EXPECT_NE(std::find(logged.begin(), logged.end(), name), logged.end()) << name << " never reached the log";
+    const auto at = [&logged](const std::string& name) {
+        return std::find(logged.begin(), logged.end(), name) - logged.begin();
+    };
+    EXPECT_LT(at("Menu_tutorial_warleader_quit"), at("Warleader_window_opened")) << "in, then back";
+    EXPECT_LT(at("Warleader_window_opened"), at("PVP_game_started"));
 }
 
 }  // namespace
