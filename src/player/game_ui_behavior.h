@@ -39,8 +39,8 @@ public:
     bool offerUnopened = false;  // a sample scene offers its whole set, opened or not
 
     /// Rebuilds the bar for `set`, in its order; buildings the user has not opened get no
-    /// button (unless offerUnopened). Hides the interface when the next scene starts loading. Null entries are
-    /// rejected with std::invalid_argument.
+    /// button (unless offerUnopened). Hides the interface when the next scene starts
+    /// loading. Null entries are rejected with std::invalid_argument.
     void Init(const std::vector<Config::BaseBuildingConfig*>& set);
     void Show();
     void Hide();
