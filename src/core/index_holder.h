@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 
 namespace Torvane {
 

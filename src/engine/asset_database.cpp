@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 
@@ -74,6 +75,64 @@ bool IntegerFits(const Json& in, std::int64_t min, std::uint64_t max) {
     if (in.is_number_unsigned()) return in.get<std::uint64_t>() <= max;
     std::int64_t value = in.get<std::int64_t>();
     return value >= min && (value < 0 || static_cast<std::uint64_t>(value) <= max);
+}
+
+bool IsObject(const Json& in) { return in.is_object(); }
+
+const std::string* StringOf(const Json& in) { return in.is_string() ? &in.get_ref<const std::string&>() : nullptr; }
+
+std::optional<std::size_t> ArraySize(const Json& in) {
+    if (!in.is_array()) return std::nullopt;
+    return in.size();
+}
+
+const Json& ItemAt(const Json& in, std::size_t i) { return in[i]; }
+
+bool ReadBool(const Json& in, bool& out, const std::string& path, AssetReader& at) {
+    if (!in.is_boolean()) return WrongType(at, path, "true or false", in);
+    out = in.get<bool>();
+    return true;
+}
+
+std::optional<WholeNumber> ReadWhole(const Json& in, std::int64_t min, std::uint64_t max, const std::string& path,
+                                     AssetReader& at) {
+    if (!in.is_number_integer()) {
+        WrongType(at, path, "a whole number", in);
+        return std::nullopt;
+    }
+    if (!IntegerFits(in, min, max)) {
+        OutOfRange(at, path, in);
+        return std::nullopt;
+    }
+    WholeNumber whole;
+    whole.isUnsigned = in.is_number_unsigned();
+    if (whole.isUnsigned)
+        whole.asUnsigned = in.get<std::uint64_t>();
+    else
+        whole.asSigned = in.get<std::int64_t>();
+    return whole;
+}
+
+bool ReadReal(const Json& in, double max, double& out, const std::string& path, AssetReader& at) {
+    if (!in.is_number()) return WrongType(at, path, "a number", in);
+    double value = in.get<double>();
+    if (!(value >= -max && value <= max)) return OutOfRange(at, path, in);
+    out = value;
+    return true;
+}
+
+bool ReadString(const Json& in, std::string& out, const std::string& path, AssetReader& at) {
+    if (!in.is_string()) return WrongType(at, path, "a string", in);
+    out = in.get<std::string>();
+    return true;
+}
+
+bool ReadAssetName(const Json& in, std::string& name, const std::string& path, AssetReader& at) {
+    if (in.is_null()) return true;
+    if (!in.is_string()) return WrongType(at, path, "an asset name or null", in);
+    if (in.get_ref<const std::string&>().empty()) return EmptyReference(at, path);
+    name = in.get<std::string>();
+    return true;
 }
 
 }  // namespace AssetDetail

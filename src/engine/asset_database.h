@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,10 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only the declarations: the values are read out of line (asset_database.cpp), so the ~300 files
+// that see an asset class do not parse the JSON library.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/debug.h"
-#include "engine/json_utility.h"
 #include "engine/xml_serializer.h"
 
 namespace Torvane::Engine {
@@ -184,64 +186,76 @@ bool EmptyReference(AssetReader& at, const std::string& path);
 bool TooDeep(AssetReader& at, const std::string& path);
 bool IntegerFits(const Json& in, std::int64_t min, std::uint64_t max);
 
+// The JSON values themselves, read out of line.
+bool IsObject(const Json& in);
+/// The text when the value is a string, else null.
+const std::string* StringOf(const Json& in);
+/// The number of items when the value is an array, else none.
+std::optional<std::size_t> ArraySize(const Json& in);
+const Json& ItemAt(const Json& in, std::size_t i);
+bool ReadBool(const Json& in, bool& out, const std::string& path, AssetReader& at);
+struct WholeNumber {
+    bool isUnsigned = false;
+    std::int64_t asSigned = 0;
+    std::uint64_t asUnsigned = 0;
+};
+/// A whole number within [min, max]; a fault otherwise.
+std::optional<WholeNumber> ReadWhole(const Json& in, std::int64_t min, std::uint64_t max, const std::string& path,
+                                     AssetReader& at);
+/// A number within [-max, max]; a fault otherwise.
+bool ReadReal(const Json& in, double max, double& out, const std::string& path, AssetReader& at);
+bool ReadString(const Json& in, std::string& out, const std::string& path, AssetReader& at);
+/// An asset name, or null for none (`name` then stays as it was).
+bool ReadAssetName(const Json& in, std::string& name, const std::string& path, AssetReader& at);
+
 template <class T>
 bool ReadValue(const Json& in, T& out, const std::string& path, AssetReader& at) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!in.is_boolean()) return WrongType(at, path, "true or false", in);
-        out = in.get<bool>();
-        return true;
+        return ReadBool(in, out, path, at);
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(XmlDetail::NamedEnum<T>, "enum has no names: declare them with TORVANE_XML_ENUM");
         const auto& names = TorvaneXmlEnumNames(T{});
-        if (!in.is_string()) return WrongType(at, path, names.typeName, in);
-        auto found = names.Find(in.get_ref<const std::string&>());
+        const std::string* text = StringOf(in);
+        if (!text) return WrongType(at, path, names.typeName, in);
+        auto found = names.Find(*text);
         if (!found) {
             std::vector<std::string_view> all;
             for (const auto& entry : names.entries) all.push_back(entry.first);
-            return UnknownName(at, path, in.get_ref<const std::string&>(), names.typeName, all);
+            return UnknownName(at, path, *text, names.typeName, all);
         }
         out = *found;
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        if (!in.is_number_integer()) return WrongType(at, path, "a whole number", in);
-        if (!IntegerFits(in, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
-                         static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-            return OutOfRange(at, path, in);
-        out = in.is_number_unsigned() ? static_cast<T>(in.get<std::uint64_t>()) : static_cast<T>(in.get<std::int64_t>());
+        auto whole = ReadWhole(in, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                               static_cast<std::uint64_t>(std::numeric_limits<T>::max()), path, at);
+        if (!whole) return false;
+        out = whole->isUnsigned ? static_cast<T>(whole->asUnsigned) : static_cast<T>(whole->asSigned);
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!in.is_number()) return WrongType(at, path, "a number", in);
-        double value = in.get<double>();
-        if (!(value >= -static_cast<double>(std::numeric_limits<T>::max()) &&
-              value <= static_cast<double>(std::numeric_limits<T>::max())))
-            return OutOfRange(at, path, in);
+        double value = 0;
+        if (!ReadReal(in, static_cast<double>(std::numeric_limits<T>::max()), value, path, at)) return false;
         out = static_cast<T>(value);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.is_string()) return WrongType(at, path, "a string", in);
-        out = in.get<std::string>();
-        return true;
+        return ReadString(in, out, path, at);
     } else if constexpr (IsAssetRef<T>::value) {
         out = T{};
-        if (in.is_null()) return true;
-        if (!in.is_string()) return WrongType(at, path, "an asset name or null", in);
-        if (in.get_ref<const std::string&>().empty()) return EmptyReference(at, path);
-        out.name = in.get<std::string>();
-        return true;
+        return ReadAssetName(in, out.name, path, at);
     } else if constexpr (IsVector<T>::value) {
-        if (!in.is_array()) return WrongType(at, path, "an array", in);
+        std::optional<std::size_t> size = ArraySize(in);
+        if (!size) return WrongType(at, path, "an array", in);
         T items;
-        items.reserve(in.size());
+        items.reserve(*size);
         bool ok = true;
-        for (std::size_t i = 0; i < in.size(); ++i) {
+        for (std::size_t i = 0; i < *size; ++i) {
             typename T::value_type item{};
-            ok = ReadValue(in[i], item, Index(path, i), at) && ok;
+            ok = ReadValue(ItemAt(in, i), item, Index(path, i), at) && ok;
             items.push_back(std::move(item));
         }
         out = std::move(items);
         return ok;
     } else if constexpr (AssetRecordType<T>) {
-        if (!in.is_object()) return WrongType(at, path, "an object", in);
+        if (!IsObject(in)) return WrongType(at, path, "an object", in);
         if (at.depth() + 1 > AssetReader::kMaxDepth) return TooDeep(at, path);
         AssetReader child(in, path, at.file(), at.faults(), at.depth() + 1);
         std::size_t before = child.faultCount();
@@ -320,23 +334,6 @@ AssetLoader MakeRecordLoader() {
     return [](AssetReader& reader) -> std::unique_ptr<Asset> {
         auto asset = std::make_unique<RecordAsset<T>>();
         ReadAssetRecord(reader, asset->record);
-        return asset;
-    };
-}
-
-/// A loader for a plain record declared for JsonUtility (TORVANE_JSON_RECORD), kept as
-/// RecordAsset<T>; a field the record cannot take is a fault naming it.
-template <class T>
-AssetLoader MakeJsonRecordLoader() {
-    return [](AssetReader& reader) -> std::unique_ptr<Asset> {
-        auto asset = std::make_unique<RecordAsset<T>>();
-        // The record reads the whole object, so no field is left unknown.
-        for (const auto& [field, value] : reader.object().items()) reader.Ignore(field);
-        try {
-            asset->record = JsonUtility::FromJsonValue<T>(reader.object());
-        } catch (const JsonError& error) {
-            reader.Fault("", error.what());
-        }
         return asset;
     };
 }

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/record_fields.h"
+#include "engine/json_record.h"
 
 namespace Torvane::Engine {
 
@@ -28,17 +28,6 @@ public:
 namespace JsonDetail {
 
 using Json = nlohmann::ordered_json;
-
-template <class Owner, class Member>
-struct Field {
-    const char* name;
-    Member Owner::*member;
-};
-
-template <class Owner, class Member>
-constexpr Field<Owner, Member> MakeField(const char* name, Member Owner::*member) {
-    return {name, member};
-}
 
 template <class T>
 concept Record = requires(const T* p) { TorvaneJsonFields(p); };
@@ -221,13 +210,3 @@ public:
 };
 
 }  // namespace Torvane::Engine
-
-/// Declares the JSON fields of a plain record, in order. Put it at namespace scope in the
-/// record's own namespace, after the record: TORVANE_JSON_RECORD(IndexHolder, indexes).
-#define TORVANE_JSON_RECORD(Type, ...)                                                            \
-    [[maybe_unused]] inline constexpr auto TorvaneJsonFields(const Type*) {                      \
-        using Self = Type;                                                                       \
-        return std::make_tuple(TORVANE_PP_FOR_EACH(TORVANE_JSON_FIELD_, Self, __VA_ARGS__));     \
-    }
-
-#define TORVANE_JSON_FIELD_(Self, f) ::Torvane::Engine::JsonDetail::MakeField(#f, &Self::f)

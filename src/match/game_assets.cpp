@@ -2,6 +2,7 @@
 
 #include "data/asset_kinds.h"
 #include "engine/debug.h"
+#include "engine/json_record_loader.h"
 #include "progression/warleaders_config.h"
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"

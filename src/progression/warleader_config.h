@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/race.h"
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 #include "progression/warleader_id.h"
 #include "progression/warleader_stats.h"
 

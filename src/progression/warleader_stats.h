@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 
 namespace Torvane::Warleaders {
 

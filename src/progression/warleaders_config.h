@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 #include "progression/warleader_config.h"
 #include "progression/warleader_id.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 #include "progression/warleader_id.h"
 
 namespace Torvane::Warleaders {

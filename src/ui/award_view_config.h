@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 #include "progression/award_type.h"
 
 namespace Torvane::Awards {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/debug.h"
+#include "engine/json_utility.h"
 #include "progression/warleaders_config_loader.h"
 
 namespace Torvane::Awards {

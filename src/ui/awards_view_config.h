@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json_utility.h"
+#include "engine/json_record.h"
 #include "progression/award_type.h"
 #include "ui/award_view_config.h"
 

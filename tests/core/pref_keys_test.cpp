@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/index_holder.h"
+#include "engine/json_utility.h"
 #include "engine/player_prefs.h"
 #include "support/storage_fixture.h"
 
