@@ -93,7 +93,7 @@ void Application::SetPersistentDataPath(fs::path dir) {
     State().resolved.clear();
 }
 
-std::string Application::version() { return TORVANE_VERSION; }
+// version() is in the generated version.cpp (cmake/version.cpp.in).
 
 NetworkReachability Application::internetReachability() {
     std::lock_guard lock(State().mutex);
