@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -58,10 +59,10 @@ TEST_F(DuelSmoke, ScreenshotShowsBothSidesWhereTheirUnitsFight) {
     constexpr int kWidth = 1280, kHeight = 720, kSeed = 2, kFrames = 900;
     Testing::TempDir dir;
     const auto shot = dir / "duel.png";
-    const RunResult run = RunTorvane("--start duel --autoplay --window 1280x720 --seed " + std::to_string(kSeed) +
-                                     " --frames " + std::to_string(kFrames) + " --screenshot " + shot.string() +
-                                     " --report " + (dir / "window.json").string() + " --data-dir " +
-                                     (dir / "data").string());
+    // One format, not a chain of string sums: GCC 12 at -O3 warns falsely (array-bounds) on those.
+    const RunResult run = RunTorvane(fmt::format(
+        "--start duel --autoplay --window 1280x720 --seed {} --frames {} --screenshot {} --report {} --data-dir {}",
+        kSeed, kFrames, shot.string(), (dir / "window.json").string(), (dir / "data").string()));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Image image;
     ASSERT_TRUE(Load(shot, image)) << run.output;
