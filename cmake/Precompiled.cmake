@@ -21,7 +21,8 @@ set(TORVANE_PCH_HEADERS
   <glm/gtc/quaternion.hpp> <glm/gtc/type_ptr.hpp> <glm/mat4x4.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
 
 # torvane_pch_anchor(<anchor> [GTEST]): an object library that compiles the header once, with
-# the flags of the code that reuses it (the project's options, fmt, glm; gtest for the tests).
+# the flags of the code that reuses it (the project's options, fmt, glm; gtest and the test
+# options for the tests).
 function(torvane_pch_anchor anchor)
   cmake_parse_arguments(A "GTEST" "" "" ${ARGN})
   if(NOT TORVANE_PCH)
@@ -35,7 +36,7 @@ function(torvane_pch_anchor anchor)
   target_link_libraries(${anchor} PRIVATE torvane_options fmt::fmt glm::glm)
   set(headers ${TORVANE_PCH_HEADERS})
   if(A_GTEST)
-    target_link_libraries(${anchor} PRIVATE GTest::gtest)
+    target_link_libraries(${anchor} PRIVATE GTest::gtest torvane_test_options)
     list(APPEND headers <gtest/gtest.h>)
   endif()
   target_precompile_headers(${anchor} PRIVATE ${headers})
