@@ -12,23 +12,20 @@
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/prefab.h"
-#include "engine/sphere_collider.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefab.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "projectiles/area_affector.h"
 #include "projectiles/periodic_area_affector.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
-#include "units/agent.h"
-#include "units/damageable_unit.h"
-#include "units/skill.h"
-#include "units/stat_modifier.h"
+#include "support/unit_rig.h"
+#include "data/stat_modifier.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
-#include "units/unit_stats.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 
@@ -59,16 +56,7 @@ struct Battlefield {
 
     Unit& AddUnit(Vector3 position) {
         static const Engine::Prefab prefab("BenchUnit", [](Engine::GameObject& root) {
-            auto& stats = root.AddComponent<UnitStats>();
-            auto& collider = root.AddComponent<Engine::SphereCollider>();
-            auto& unit = root.AddComponent<BenchUnit>();
-            auto& damageable = root.AddComponent<DamageableUnit>();
-            unit.stats = &stats;
-            unit.collider = &collider;
-            unit.agent = &root.AddComponent<Bench::StillAgent>();
-            unit.attackSkill = &root.AddComponent<Bench::IdleSkill>();
-            damageable.unit = &unit;
-            damageable.unitStats = &stats;
+            Testing::WireUnit<BenchUnit>(root, {.collider = true});
         });
         Engine::GameObject& object = Engine::World::Instantiate(prefab);
         auto* unit = object.GetComponent<BenchUnit>();

@@ -6,19 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/arena_controller.h"
-#include "content/arena_scene.h"
+#include "content/harness/arena_controller.h"
+#include "content/harness/arena_scene.h"
+#include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/application.h"
-#include "engine/clock.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/random.h"
-#include "engine/resources.h"
-#include "engine/scene_manager.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/storage/resources.h"
+#include "engine/core/scene_manager.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
 #include "progression/warleaders_config_loader.h"
@@ -57,7 +58,7 @@ void ArenaFrame(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     static const bool prepared = [] {
         Engine::Resources::SetRoot(ResourcesRoot().string());
-        return Content::ArenaScene::PrepareGameData(Warleaders::WarleadersConfigLoader::AssetsRoot());
+        return Content::PrepareGameData(Warleaders::WarleadersConfigLoader::AssetsRoot());
     }();
     if (!prepared) {
         state.SkipWithError("the shipped assets did not load");

@@ -7,17 +7,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/spell_casted_event.h"
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/spell_asset.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "match/duel_timer_controller.h"
 #include "player/player_stats.h"
 #include "player/spell.h"
@@ -26,7 +26,7 @@
 #include "support/bench_game.h"
 #include "support/frame_allocations.h"
 #include "ui/game_timer_label.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 #include "ui/spells_panel.h"
 
 namespace {

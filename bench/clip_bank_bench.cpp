@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "audio/audio_name.h"
-#include "content/clip_bank.h"
-#include "engine/audio_clip.h"
+#include "content/looks/clip_bank.h"
+#include "engine/audio/audio_clip.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/nav_mesh_agent.h"
-#include "engine/navigation_world.h"
-#include "engine/random.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "support/allocation_counter.h"
 
 namespace {

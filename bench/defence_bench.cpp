@@ -22,27 +22,23 @@
 #include "data/base_castle_config.h"
 #include "data/base_unit_config.h"
 #include "data/projectile_config.h"
-#include "engine/animator.h"
-#include "engine/animator_controller.h"
-#include "engine/box_collider.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/sphere_collider.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/physics/box_collider.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "projectiles/hammer_effect_lvl1.h"
 #include "projectiles/arrow_projectile.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
-#include "units/agent.h"
-#include "units/damageable_unit.h"
-#include "units/skill.h"
+#include "support/unit_rig.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
-#include "units/unit_stats.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 
@@ -162,15 +158,7 @@ struct Battlefield {
     void Enemy(Engine::Vector3 position) {
         Unit* unit = nullptr;
         Engine::World::Instantiate(Engine::Prefab("Enemy", [&](Engine::GameObject& root) {
-            auto& table = root.AddComponent<UnitStats>();
-            root.AddComponent<Engine::SphereCollider>();
-            unit = &root.AddComponent<Unit>();
-            auto& body = root.AddComponent<DamageableUnit>();
-            body.unitStats = &table;
-            body.unit = unit;
-            unit->stats = &table;
-            unit->agent = &root.AddComponent<Bench::StillAgent>();
-            unit->attackSkill = &root.AddComponent<Bench::IdleSkill>();
+            unit = &Testing::WireUnit(root, {.collider = true}).unit;
         }));
         unit->transform().SetPosition(position);
         unit->Init(enemy, Team::Team2);

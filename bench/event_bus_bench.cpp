@@ -2,7 +2,7 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 #include "support/allocation_counter.h"
 
 namespace {

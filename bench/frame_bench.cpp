@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/behaviour.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/world.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "support/allocation_counter.h"
 
 namespace {

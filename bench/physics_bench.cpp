@@ -12,14 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/behaviour.h"
-#include "engine/box_collider.h"
-#include "engine/capsule_collider.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/physics.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
+#include "engine/core/behaviour.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/world.h"
 #include "support/allocation_counter.h"
 
 namespace {

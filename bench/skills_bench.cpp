@@ -12,24 +12,22 @@
 #include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/projectile_config.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/transform.h"
-#include "engine/world.h"
-#include "projectiles/projectile.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "units/projectile.h"
 #include "support/allocation_counter.h"
 #include "support/bench_game.h"
-#include "units/agent.h"
-#include "units/damageable_unit.h"
+#include "support/unit_rig.h"
 #include "units/melee_attack_skill.h"
 #include "units/range_attack_skill.h"
 #include "units/splesh_skill.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
-#include "units/unit_stats.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 
@@ -75,15 +73,9 @@ struct Arena {
         Unit* unit = nullptr;
         TSkill* skill = nullptr;
         Engine::World::Instantiate(Engine::Prefab("Soldier", [&](Engine::GameObject& root) {
-            auto& table = root.AddComponent<UnitStats>();
-            unit = &root.AddComponent<Unit>();
-            auto& body = root.AddComponent<DamageableUnit>();
-            body.unitStats = &table;
-            body.unit = unit;
-            unit->stats = &table;
-            unit->agent = &root.AddComponent<Bench::StillAgent>();
-            skill = &root.AddComponent<TSkill>();
-            unit->attackSkill = skill;
+            auto rig = Testing::WireUnit<Unit, Testing::StillAgent, TSkill>(root);
+            unit = &rig.unit;
+            skill = &rig.skill;
         }));
         unit->transform().SetPosition(position);
         wire(*skill);

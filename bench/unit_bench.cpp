@@ -7,37 +7,23 @@
 
 #include "core/pool.h"
 #include "data/unit_config_of.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/world.h"
 #include "support/allocation_counter.h"
-#include "units/agent.h"
-#include "units/damageable_unit.h"
+#include "support/unit_rig.h"
 #include "units/skill.h"
 #include "units/unit.h"
-#include "units/unit_stats.h"
 
 namespace {
 
 using namespace Torvane;
 using Data::StatType;
-
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Engine::Vector3) override {}
-    void LookAt(Engine::Transform&) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
 
 class HitSkill : public Skills::Skill {
 public:
@@ -50,24 +36,14 @@ class BenchUnit final : public Unit {};
 class BenchUnitConfig : public Config::UnitConfigOf<BenchUnit> {};
 
 void Build(Engine::GameObject& root) {
-    auto& stats = root.AddComponent<UnitStats>();
-    auto& agent = root.AddComponent<StillAgent>();
-    auto& collider = root.AddComponent<Engine::SphereCollider>();
-    auto& unit = root.AddComponent<BenchUnit>();
-    auto& damage = root.AddComponent<DamageableUnit>();
-    auto& skill = root.AddComponent<HitSkill>();
+    auto rig = Testing::WireUnit<BenchUnit, Testing::StillAgent, HitSkill>(root, {.collider = true});
+    rig.agent.turnsToTargets = false;  // turning runs a routine each attack
     auto& hit = root.AddComponent<Engine::AudioSource>();
     hit.SetPlayOnAwake(false);
     static const auto clip = std::make_shared<const Engine::AudioClip>("hit", std::vector<float>(100, 0.0f), 1, 1000);
     hit.SetClip(clip);
-    damage.unit = &unit;
-    damage.unitStats = &stats;
-    unit.stats = &stats;
-    unit.agent = &agent;
-    unit.collider = &collider;
-    unit.attackSkill = &skill;
-    unit.hitSound = &hit;
-    unit.pitchRange = 0.1f;
+    rig.unit.hitSound = &hit;
+    rig.unit.pitchRange = 0.1f;
 }
 
 void SetUpWorld(BenchUnitConfig& config) {

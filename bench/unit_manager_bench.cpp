@@ -11,20 +11,17 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/prefab.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefab.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "support/allocation_counter.h"
-#include "support/bench_game.h"
-#include "units/agent.h"
+#include "support/unit_rig.h"
 #include "units/damageable_unit.h"
-#include "units/skill.h"
 #include "units/unit.h"
 #include "units/unit_grid.h"
-#include "units/unit_manager.h"
-#include "units/unit_stats.h"
+#include "buildings/unit_manager.h"
 
 namespace {
 
@@ -63,16 +60,7 @@ struct Battlefield {
         config.stats = {Stat(100, Data::StatType::Health), Stat(100, Data::StatType::MaxHealth),
                         Stat(3, Data::StatType::Speed),    Stat(1, Data::StatType::AttackDelay),
                         Stat(5, Data::StatType::Damage)};
-        const Engine::Prefab prefab("BenchUnit", [](Engine::GameObject& root) {
-            auto& stats = root.AddComponent<UnitStats>();
-            auto& unit = root.AddComponent<BenchUnit>();
-            auto& damageable = root.AddComponent<DamageableUnit>();
-            unit.stats = &stats;
-            unit.agent = &root.AddComponent<Bench::StillAgent>();
-            unit.attackSkill = &root.AddComponent<Bench::IdleSkill>();
-            damageable.unit = &unit;
-            damageable.unitStats = &stats;
-        });
+        const Engine::Prefab prefab("BenchUnit", [](Engine::GameObject& root) { Testing::WireUnit<BenchUnit>(root); });
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> x(-60, 60), z(-30, 30);
         for (int side = 0; side < 2; ++side) {

@@ -13,9 +13,9 @@
 #include "data/asset_kinds.h"
 #include "data/base_building_config.h"
 #include "data/race_config.h"
-#include "engine/asset_database.h"
-#include "engine/debug.h"
-#include "engine/json_utility.h"
+#include "engine/storage/asset_database.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
 
 namespace FuzzRecords {
 

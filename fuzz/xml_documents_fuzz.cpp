@@ -14,7 +14,7 @@
 #include "data/spell_config_data.h"
 #include "data/unit_config_data.h"
 #include "data/waves_level_config_data.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace {
 

@@ -6,14 +6,11 @@
 #include "core/pool.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/engine.h"
-#include "engine/vector3.h"
-#include "engine/world.h"
-#include "units/agent.h"
-#include "units/skill.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
-// The game set-up the benchmarks share: a clean engine and game singletons, a state to run
-// in, and units that stand still and never strike.
+// The game set-up the benchmarks share: a clean engine and game singletons and a state to run
+// in. Units that stand still and never strike come from the test kit (support/unit_rig.h).
 namespace Torvane::Bench {
 
 /// Clears the scene, the pool, the event bus and the state controller.
@@ -41,22 +38,5 @@ inline Core::State::AppStateController& EnterState(const char* name = "BenchStat
     controller.ChangeState(std::make_unique<BenchState>(name));
     return controller;
 }
-
-/// An agent that never moves: the unit stays where the bench put it.
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Engine::Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
-
-/// An attack skill that does nothing.
-class IdleSkill : public Skills::Skill {
-public:
-    void Execute() override {}
-};
 
 }  // namespace Torvane::Bench

@@ -10,26 +10,25 @@
 #include "buildings/building_markup_cost_manager.h"
 #include "buildings/buildings_limit_manager.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_destroyed_event.h"
 #include "core/events_bus/events/castle_build_event.h"
 #include "core/extensions.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
 #include "data/base_castle_config.h"
 #include "data/race.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "player/gold_manager.h"
 #include "progression/player_rank_service.h"
 #include "progression/warleaders_config.h"
@@ -43,12 +42,6 @@ namespace Events = Core::EventsBus::Events;
 constexpr Torvane::Team kTeam = Torvane::Team::Team2;
 
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
-
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
 
 const char* RaceName(Race race) { return race == Race::Kingdom ? "Kingdom" : "Immortals"; }
 
@@ -73,20 +66,16 @@ void GameAIController::Init(const PlayerGameSet& playerSet) {
     ChooseBuildings(playerSet);
     CreateCastle(playerSet);
 
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<Torvane::GoldManager>();
-        buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
-    }
-    if (goldManager)
-        InitBotMoneyGain();
-    else
-        Engine::Debug::LogError("GameAIController '{}': no GoldManager in the battle's registry; the opponent "
-                                "cannot pay and builds nothing",
-                                name());
-    if (!buildingsLimitManager)
-        Engine::Debug::LogError("GameAIController '{}': no BuildingsLimitManager in the battle's registry; the "
-                                "opponent's buildings are not counted there",
-                                name());
+    goldManager = Core::FindManager<Torvane::GoldManager>(
+        Core::StateRegistry(),
+        "GameAIController '{}': no GoldManager in the battle's registry; the opponent cannot pay and builds nothing",
+        name());
+    if (goldManager) InitBotMoneyGain();
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(
+        Core::StateRegistry(),
+        "GameAIController '{}': no BuildingsLimitManager in the battle's registry; the opponent's buildings are not "
+        "counted there",
+        name());
     if (!BuildingMarkupCostManager::Instance())
         Engine::Debug::LogError("GameAIController '{}': no BuildingMarkupCostManager; prices carry no mark-up",
                                 name());
@@ -205,9 +194,9 @@ void GameAIController::MakeDecision() {
     const int countTerm = points > 0 ? buildingsCount / points : 0;
     currentBuildingUpgradeChance = std::max(static_cast<float>(countTerm), startBuildingUpgradeChance);
 
-    if (stashingBuilding) {
-        TryBuildStashed();
-    } else {
+    // A stash that has no free point waits for one without holding up the decision: with
+    // every point taken, upgrades are all the opponent can still do.
+    if (!stashingBuilding || !TryBuildStashed()) {
         const int draw = Engine::Random::Range(0, 100);
         bool upgraded = false;
         if (currentBuildingUpgradeChance > static_cast<float>(draw) && buildingsCount >= kBuildingsBeforeUpgrades)
@@ -218,7 +207,8 @@ void GameAIController::MakeDecision() {
 }
 
 void GameAIController::TryBuildRandom() {
-    if (currentBuildings.empty() || !goldManager) return;
+    // With no free point there is nothing to build, nor to commit to.
+    if (currentBuildings.empty() || !goldManager || !FirstFreePoint()) return;
     Config::BaseBuildingConfig* config =
         currentBuildings[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(currentBuildings.size())))];
     const int price = Price(*config);
@@ -231,9 +221,11 @@ void GameAIController::TryBuildRandom() {
     }
 }
 
-void GameAIController::TryBuildStashed() {
+bool GameAIController::TryBuildStashed() {
     // Committed: built whatever the gold, which may go below zero.
-    if (TryPlaceBuilding(*stashingBuilding, FirstFreePoint())) stashingBuilding = nullptr;
+    if (!TryPlaceBuilding(*stashingBuilding, FirstFreePoint())) return false;
+    stashingBuilding = nullptr;
+    return true;
 }
 
 bool GameAIController::TryUpgrade() {

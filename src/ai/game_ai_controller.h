@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ai/bot_money_gain_strategy.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/i_duel_opponent.h"
 #include "player/player_controller.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;
@@ -99,7 +99,7 @@ private:
     void InitBotMoneyGain();
     void MakeDecision();
     void TryBuildRandom();
-    void TryBuildStashed();
+    bool TryBuildStashed();
     bool TryUpgrade();
     bool TryPlaceBuilding(Config::BaseBuildingConfig& config, BotBuildPoint* point);
     BotBuildPoint* FirstFreePoint() const;

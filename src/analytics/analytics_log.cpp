@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_service.h"
-#include "engine/application.h"
-#include "engine/debug.h"
-#include "engine/files.h"
-#include "engine/local_time.h"
-#include "engine/time.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/storage/files.h"
+#include "engine/core/local_time.h"
+#include "engine/core/time.h"
 
 namespace Torvane {
 

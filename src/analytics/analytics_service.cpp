@@ -1,6 +1,6 @@
 #include "analytics/analytics_service.h"
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 

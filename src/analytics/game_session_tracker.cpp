@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "analytics/analytics_service.h"
-#include "engine/debug.h"
-#include "engine/json_utility.h"
-#include "engine/local_time.h"
-#include "engine/player_prefs.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
+#include "engine/core/local_time.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/core/time.h"
 
 namespace Torvane {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #include "analytics/social_sdk_init.h"
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 

@@ -13,27 +13,27 @@
 #include <CLI/CLI.hpp>
 
 #include "analytics/analytics_log.h"
-#include "content/arena_scene.h"
-#include "content/battle_prefabs.h"
-#include "content/duel_launcher.h"
-#include "content/render_bench_scene.h"
-#include "content/scenes.h"
+#include "content/harness/arena_scene.h"
+#include "content/harness/render_bench_scene.h"
+#include "content/prefabs/battle_prefabs.h"
+#include "content/scenes/duel_launcher.h"
+#include "content/scenes/scenes.h"
 #include "data/asset_check.h"
 #include "data/document_check.h"
 #include "match/game_assets.h"
 #include "match/match_services.h"
 #include "progression/progression_services.h"
-#include "engine/application.h"
-#include "engine/audio_device.h"
-#include "engine/clock.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/random.h"
-#include "engine/resources.h"
-#include "engine/scene_manager.h"
-#include "engine/scene_registry.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/clock.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/storage/resources.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "frontend/render_system.h"
 #include "frontend/sdl_window.h"
 #include "frontend/windowed_game.h"
@@ -59,6 +59,8 @@ struct Options {
     int units = 100;  // per side, in the arena
     std::string start;  // "duel"
     std::string race = "Kingdom";
+    std::string opponentRace;  // empty: the other race
+    int rating = -1;           // below 0: the profile's own
     bool autoplay = false;
     std::string report;
 };
@@ -196,6 +198,8 @@ int Run(Options options) {
         // The duel as the main menu enters it, with the race already chosen.
         Content::DuelOptions duel;
         duel.race = *Content::DuelLauncher::ParseRace(options.race);
+        if (!options.opponentRace.empty()) duel.opponentRace = Content::DuelLauncher::ParseRace(options.opponentRace);
+        if (options.rating >= 0) duel.rating = options.rating;
         duel.autoplay = options.autoplay;
         duel.reportPath = options.report;
         duel.quitWhenDone = options.autoplay && options.headless;
@@ -295,6 +299,12 @@ int main(int argc, char** argv) {
     app.add_option("--race", options.race, "The user's race of a --start duel")
         ->check(CLI::IsMember({"Kingdom", "Immortals"}))
         ->capture_default_str();
+    app.add_option("--opponent-race", options.opponentRace,
+                   "The opponent's race of a --start duel (default: the other race; the same race for a mirror duel)")
+        ->check(CLI::IsMember({"Kingdom", "Immortals"}));
+    app.add_option("--rating", options.rating,
+                   "Store this duel rating in the profile before a --start duel; the opponent's strength follows it")
+        ->check(CLI::Range(0, 100000));
     app.add_flag("--autoplay", options.autoplay,
                  "Play the user's side of a --start duel by scripted input; headless, quit after the end screen");
     app.add_option("--report", options.report, "Write the JSON match report of a --start duel to this file");

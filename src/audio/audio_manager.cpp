@@ -6,11 +6,11 @@
 
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane {
 

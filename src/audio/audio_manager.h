@@ -5,7 +5,7 @@
 
 #include "audio/audio_name.h"
 #include "audio/sound.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane::Engine {
 class AudioMixerGroup;

@@ -2,9 +2,10 @@
 
 #include "audio/audio_manager.h"
 #include "core/events_bus/event_bus_controller.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 
 namespace Torvane {
 
@@ -16,12 +17,10 @@ void BattleTeamMusicPlayer::Awake() {
         Engine::Debug::LogError("BattleTeamMusicPlayer on \"{}\": no current application state to register in",
                                 name());
     }
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
-    if (!manager) {
-        Engine::Debug::LogError(
-            "BattleTeamMusicPlayer on \"{}\": no AudioManager in the global registry; no battle music", name());
-        return;
-    }
+    AudioManager* manager = Core::FindManager<AudioManager>(
+        Core::GlobalRegistry(),
+        "BattleTeamMusicPlayer on \"{}\": no AudioManager in the global registry; no battle music", name());
+    if (!manager) return;
     audioManager = manager;
     manager->Play(AudioName::BattleBegins);
     currentTheme = AudioName::BattleTheme1;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "audio/audio_name.h"
-#include "core/events_bus/events/game_end_event.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "data/events/game_end_event.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace Torvane {
 

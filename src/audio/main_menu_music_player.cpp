@@ -1,21 +1,19 @@
 #include "audio/main_menu_music_player.h"
 
 #include "audio/audio_manager.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 
 namespace Torvane {
 
 void MainMenuMusicPlayer::Awake() {
-    Core::State::AppStateController* controller = Core::State::AppStateController::I();
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
-    if (!manager) {
-        Engine::Debug::LogError("MainMenuMusicPlayer on \"{}\": no AudioManager in the global registry; no menu music",
-                                name());
-        return;
-    }
+    AudioManager* manager = Core::FindManager<AudioManager>(
+        Core::GlobalRegistry(), "MainMenuMusicPlayer on \"{}\": no AudioManager in the global registry; no menu music",
+        name());
+    if (!manager) return;
     audioManager = manager;
     currentTheme = AudioName::MenuTheme1;
     manager->Play(currentTheme);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "audio/audio_name.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace Torvane {
 

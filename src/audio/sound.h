@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "audio/audio_name.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class AudioClip;

@@ -2,11 +2,11 @@
 
 #include "buildings/building_attack.h"
 #include "buildings/building_behavior.h"
-#include "engine/debug.h"
-#include "engine/mesh_renderer.h"
-#include "engine/quaternion.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

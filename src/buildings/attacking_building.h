@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "buildings/building.h"
-#include "engine/material.h"
-#include "engine/vector3.h"
+#include "engine/render/material.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane {
 

@@ -12,25 +12,25 @@
 #include "buildings/i_building_level_label.h"
 #include "buildings/i_building_stop_affect.h"
 #include "buildings/i_building_upgrade_arrow.h"
+#include "buildings/i_gold_manager.h"
+#include "buildings/unit_spawn.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_destroyed_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/audio_source.h"
-#include "engine/collider.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/local_avoidance.h"
-#include "engine/mesh_filter.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "engine/world.h"
-#include "player/gold_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/navigation/local_avoidance.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "units/i_damageable.h"
-#include "units/unit_spawn.h"
 
 namespace Torvane {
 
@@ -39,12 +39,6 @@ namespace {
 namespace Events = Core::EventsBus::Events;
 
 constexpr float kSinkSeconds = 3.0f;  // how long a destroyed building sinks before it is removed
-
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
 
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
@@ -67,12 +61,9 @@ void Building::Awake() {
 }
 
 void Building::Start() {
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<Torvane::GoldManager>();
-        buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
-    }
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     Bus().Subscribe<Events::UserGoldChangedEvent>(Engine::Delegate(this, &Building::OnUserGoldChanged));
     subscribedToGold = true;
 }
@@ -140,7 +131,7 @@ bool Building::UpgradeBuilding(int nodeIndex, Torvane::Team team) {
 void Building::SellBuilding() {
     if (!isStanding) return;
     Destroy();
-    if (Torvane::GoldManager* gold = FindGoldManager())
+    if (Torvane::IGoldManager* gold = FindGoldManager())
         gold->MakeGoldChange(currentLevelConfig.Config.SumForSale, Torvane::Team::Team1);
     if (AudioManager* audio = FindAudioManager()) audio->Play(AudioName::SellBuilding);
 }
@@ -190,7 +181,7 @@ void Building::Deselect() {
 }
 
 void Building::ShowGoldIncome() {
-    if (Torvane::GoldManager* gold = goldManager.Get())
+    if (Torvane::IGoldManager* gold = goldManager.Get())
         gold->InitGoldAnim(currentLevelConfig.Config.GoldPerSecond, transform());
 }
 
@@ -205,7 +196,7 @@ void Building::ShowArrow(bool status) {
 }
 
 bool Building::AnyUpdateAvaialble() {
-    Torvane::GoldManager* gold = FindGoldManager();
+    Torvane::IGoldManager* gold = FindGoldManager();
     if (!gold) return false;
     for (const auto& child : currentLevelConfig.Nodes)
         if (child.Config.UpdateAvialable && child.Config.Cost <= gold->UserGoldAmount()) return true;
@@ -287,20 +278,19 @@ void Building::SetHealthBarActive(bool active) {
 // the managers are looked up again when they are missing.
 BuildingsLimitManager* Building::FindLimitManager() {
     if (BuildingsLimitManager* limits = buildingsLimitManager.Get()) return limits;
-    if (Core::ManagerHolder* registry = BattleRegistry()) buildingsLimitManager = registry->GetManager<BuildingsLimitManager>();
+    buildingsLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
     return buildingsLimitManager.Get();
 }
 
 AudioManager* Building::FindAudioManager() {
     if (AudioManager* audio = audioManager.Get()) return audio;
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     return audioManager.Get();
 }
 
-Torvane::GoldManager* Building::FindGoldManager() {
-    if (Torvane::GoldManager* gold = goldManager.Get()) return gold;
-    if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<Torvane::GoldManager>();
+Torvane::IGoldManager* Building::FindGoldManager() {
+    if (Torvane::IGoldManager* gold = goldManager.Get()) return gold;
+    goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
     return goldManager.Get();
 }
 

@@ -6,11 +6,11 @@
 #include "core/i_pauseble.h"
 #include "data/building_upgrade_node.h"
 #include "data/i_configurable_building.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class AudioSource;
@@ -35,7 +35,7 @@ class BuildingBehavior;
 class BuildingHealthBar;
 class BuildingStats;
 class BuildingsLimitManager;
-class GoldManager;
+class IGoldManager;
 class IBuildingLevelLabel;
 class IBuildingUpgradeArrow;
 class IDamageable;
@@ -111,7 +111,7 @@ public:
     BuildingBehavior* Behavior() const { return behavior; }
     const Torvane::Config::BaseBuildingConfig* Config() const { return config; }
     const Torvane::Config::BuildingUpgradeNode& CurrentLevelConfig() const { return currentLevelConfig; }
-    Torvane::GoldManager* GoldManager() const { return goldManager.Get(); }
+    Torvane::IGoldManager* GoldManager() const { return goldManager.Get(); }
     bool SpawnBlocked() const { return spawnBlocked; }
     Engine::Transform* SpawnPoint() const { return spawnPoint; }
     int Lvl() const { return lvl; }
@@ -137,7 +137,7 @@ private:
     void ShowLevel();
     void SetLabelActive(bool active);
     void SetHealthBarActive(bool active);
-    Torvane::GoldManager* FindGoldManager();
+    Torvane::IGoldManager* FindGoldManager();
     BuildingsLimitManager* FindLimitManager();
     AudioManager* FindAudioManager();
     Engine::Routine Sink();
@@ -146,7 +146,7 @@ private:
     IDamageable* damageable = nullptr;
     IBuildingUpgradeArrow* upgradeArrow = nullptr;
     Engine::LocalAvoidance* avoidanceController = nullptr;
-    Engine::Ref<Torvane::GoldManager> goldManager;
+    Engine::Ref<Torvane::IGoldManager> goldManager;
     Engine::Ref<BuildingsLimitManager> buildingsLimitManager;
     Engine::Ref<AudioManager> audioManager;
     std::vector<Engine::Ref<Engine::Behaviour>> buildingAffectors;

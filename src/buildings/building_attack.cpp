@@ -1,24 +1,21 @@
 #include "buildings/building_attack.h"
 
 #include "buildings/attacking_building.h"
-#include "core/state/app_state_controller.h"
+#include "core/i_game_pause_state.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "match/game_controller.h"
-#include "units/unit_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 
 void BuildingAttack::Init() {
-    if (auto* controller = Core::State::AppStateController::I(); controller && controller->CurrentState()) {
-        Core::ManagerHolder& registry = controller->CurrentState()->GetManagerHolder();
-        unitManager = registry.GetManager<UnitManager>();
-        gameController = registry.GetManager<Core::GameController>();
-    }
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
+    gameController = Core::FindManager<Core::IGamePauseState>(Core::StateRegistry());
     enemyLayer = Engine::LayerMask::GetMask(OwnTeam() == Torvane::Team::Team1 ? "Team2" : "Team1");
     if (!Searching()) updateTargetRoutine = StartCoroutine(UpdateTarget());
-    if (Core::GameController* controller = gameController.Get(); controller && controller->GamePaused()) paused = true;
+    if (Core::IGamePauseState* controller = gameController.Get(); controller && controller->GamePaused()) paused = true;
 }
 
 float BuildingAttack::AttackRange() const {

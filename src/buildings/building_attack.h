@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/i_pauseble.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "units/i_damageable.h"
 
 namespace Torvane::Engine {
@@ -13,7 +13,7 @@ class AudioSource;
 }
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -71,7 +71,7 @@ private:
     bool readyToAttack = true;
     Engine::LayerMask enemyLayer;
     bool paused = false;
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
 };
 
 }  // namespace Torvane

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Collider;

@@ -1,9 +1,9 @@
 #include "buildings/building_health_bar.h"
 
 #include "buildings/building_stats.h"
-#include "engine/camera.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
+#include "engine/render/camera.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

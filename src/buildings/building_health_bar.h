@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "units/health_bar.h"
 
 namespace Torvane::Engine {

@@ -1,21 +1,17 @@
 #include "buildings/building_income.h"
 
 #include "buildings/building.h"
+#include "buildings/i_gold_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_earn_money_event.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "player/gold_manager.h"
+#include "core/manager_lookup.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 
 namespace {
 
-GoldManager* BattleGoldManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
-}
+IGoldManager* BattleGoldManager() { return Core::FindManager<IGoldManager>(Core::StateRegistry()); }
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void BuildingIncome::OnDestroy() {
 void BuildingIncome::OnEarnMoney(const BuildingEarnMoneyEvent&) {
     const int layer = gameObject().layer();
     if (layer == static_cast<int>(Team::Team1)) building->ShowGoldIncome();
-    GoldManager* gold = building->GoldManager();
+    IGoldManager* gold = building->GoldManager();
     if (!gold) gold = BattleGoldManager();
     if (gold) gold->MakeGoldChange(building->CurrentLevelConfig().Config.GoldPerSecond, static_cast<Team>(layer));
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 class BuildingBehavior;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Core::EventsBus::Events {
 class BuildingPlacedEvent;

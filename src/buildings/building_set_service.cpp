@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/index_holder.h"
+#include "core/manager_lookup.h"
 #include "core/pref_keys.h"
-#include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"
 #include "data/building_set.h"
-#include "engine/debug.h"
-#include "engine/json_utility.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane {
 
@@ -52,16 +52,12 @@ std::vector<int> StoredIndexes(const std::string& key) {
 
 std::vector<Config::BaseBuildingConfig*> BuildingSetService::StandartBuildings(Race race) const {
     IStandartBuildingsProvider* source = provider;
-    if (!source) {
-        if (auto* controller = Core::State::AppStateController::I())
-            source = controller->GlobalManagerHolder().GetManager<IStandartBuildingsProvider>();
-    }
-    if (!source) {
-        Engine::Debug::LogError("BuildingSetService: no race service in the global registry; race {} has no "
-                                "standard buildings",
-                                static_cast<int>(race));
-        return {};
-    }
+    if (!source)
+        source = Core::FindManager<IStandartBuildingsProvider>(
+            Core::GlobalRegistry(),
+            "BuildingSetService: no race service in the global registry; race {} has no standard buildings",
+            static_cast<int>(race));
+    if (!source) return {};
     return source->GetStandartBuildings(race);
 }
 

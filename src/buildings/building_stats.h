@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #include "buildings/buildings_limit_manager.h"
 
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 

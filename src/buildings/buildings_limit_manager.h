@@ -3,9 +3,9 @@
 #include <map>
 
 #include "data/building_limit_config.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "data/team.h"
 
 namespace Torvane {
 

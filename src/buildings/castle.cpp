@@ -8,20 +8,21 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_castle_config.h"
+#include "data/game_set.h"
+#include "data/i_game_context.h"
+#include "data/player_game_set.h"
 #include "data/projectile_config.h"
-#include "engine/collider.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/mesh_renderer.h"
-#include "engine/nav_mesh_obstacle.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "match/game_context.h"
-#include "match/player_game_set.h"
-#include "progression/warleader.h"
-#include "projectiles/projectile.h"
+#include "data/warleader.h"
+#include "engine/physics/collider.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "units/projectile.h"
 
 namespace Torvane {
 
@@ -32,7 +33,7 @@ constexpr std::size_t kExpectedShotsInFlight = 4;
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
 std::shared_ptr<Warleaders::Warleader> SideWarleader(bool user) {
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     if (!context) return nullptr;
     const auto& set = user ? context->GameSet().userGameSet : context->GameSet().botGameSet;
     return set ? set->Warleader() : nullptr;
@@ -55,8 +56,7 @@ void Castle::Init(const CastleConfig& config, const Warleaders::WarleaderStats& 
     const int layer = gameObject().layer();
     const bool user = layer == static_cast<int>(Torvane::Team::Team1);
     if (layer == static_cast<int>(Torvane::Team::Team2)) transform().SetEulerAngles({0, 180, 0});
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     team = static_cast<Torvane::Team>(layer);
     warleader = SideWarleader(user);
     enemyLayer = Engine::LayerMask::GetMask(user ? "Team2" : "Team1");

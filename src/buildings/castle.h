@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/i_pauseble.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/task.h"
-#include "engine/vector3.h"
-#include "progression/warleader_stats.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/task.h"
+#include "engine/math/vector3.h"
+#include "data/warleader_stats.h"
 #include "units/i_damageable.h"
 #include "units/target_provider.h"
 

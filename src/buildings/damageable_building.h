@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
 
 namespace Torvane {

@@ -1,11 +1,11 @@
 #include "buildings/melee_building_attack.h"
 
 #include "data/effect_config.h"
-#include "engine/animator.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
-#include "projectiles/visual_effect.h"
-#include "units/unit_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
+#include "units/visual_effect.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 

@@ -3,8 +3,8 @@
 #include "buildings/building.h"
 #include "buildings/building_behavior.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
-#include "units/unit_spawn.h"
+#include "engine/core/debug.h"
+#include "buildings/unit_spawn.h"
 
 namespace Torvane {
 

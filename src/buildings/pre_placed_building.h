@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/routine.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

@@ -1,11 +1,11 @@
 #include "buildings/range_building_attack.h"
 
 #include "data/projectile_config.h"
-#include "engine/audio_source.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "projectiles/projectile.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "units/projectile.h"
 
 namespace Torvane {
 

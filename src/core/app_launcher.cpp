@@ -7,8 +7,8 @@
 #include "core/state/main_menu_state.h"
 #include "core/state/state_services.h"
 #include "core/state/tutorial_state.h"
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane::Core {
 

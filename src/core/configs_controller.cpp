@@ -2,7 +2,7 @@
 
 #include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace Torvane::Extensions {
 

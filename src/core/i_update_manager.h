@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 
 namespace Torvane::Core {
 

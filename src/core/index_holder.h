@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json_record.h"
+#include "engine/storage/json_record.h"
 
 namespace Torvane {
 

@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 
 namespace Torvane::Core {
 

@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Core {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/application.h"
-#include "engine/debug.h"
-#include "engine/files.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/storage/files.h"
 
 namespace Torvane {
 

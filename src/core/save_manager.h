@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 
 namespace Torvane {
 

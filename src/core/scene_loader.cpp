@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/image.h"
-#include "engine/scene_manager.h"
-#include "engine/text.h"
+#include "engine/ui/image.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/text.h"
 
 namespace Torvane {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace Torvane::Engine {
 class Image;

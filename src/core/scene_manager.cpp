@@ -4,8 +4,8 @@
 
 #include "analytics/analytics_service.h"
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/scene_manager.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene_manager.h"
 
 namespace Torvane {
 

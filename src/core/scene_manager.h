@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #include "core/ui_layout.h"
 
-#include "engine/canvas.h"
-#include "engine/debug.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core {
 

@@ -1,7 +1,7 @@
 #include "core/update_manager.h"
 
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/i_update_manager.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 
 namespace Torvane::Core {
 

@@ -24,9 +24,9 @@
 #include "data/spell_asset.h"
 #include "data/unit_config_data.h"
 #include "data/unit_configs_config.h"
-#include "engine/prefab_registry.h"
-#include "engine/resources.h"
-#include "engine/xml_serializer.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

@@ -7,7 +7,7 @@
 
 #include "data/stat_type.h"
 #include "data/unit_kind.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane::Data {
 

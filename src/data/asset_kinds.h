@@ -8,7 +8,7 @@
 #include "data/base_unit_config.h"
 #include "data/effect_config.h"
 #include "data/projectile_config.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 void ReadAssetRecord(Engine::AssetReader& reader, TimerConfig& config);

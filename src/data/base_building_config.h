@@ -7,7 +7,7 @@
 #include "data/building_upgrade_node.h"
 #include "data/race.h"
 #include "data/unit_type.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane::Config {
 

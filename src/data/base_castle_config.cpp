@@ -1,8 +1,8 @@
 #include "data/base_castle_config.h"
 
 #include "data/template_factory.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/race.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane::Engine {
 class GameObject;

@@ -5,7 +5,7 @@
 
 #include "data/spell_config_data.h"
 #include "data/unit_config_data.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

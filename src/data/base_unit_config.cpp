@@ -2,7 +2,7 @@
 
 #include "data/i_configurable_unit.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Config {
 

@@ -7,10 +7,10 @@
 #include "data/unit_config_data.h"
 #include "data/unit_kind.h"
 #include "data/unit_type.h"
-#include "engine/asset_database.h"
-#include "units/ability.h"
-#include "units/stat.h"
-#include "units/team.h"
+#include "engine/storage/asset_database.h"
+#include "data/ability.h"
+#include "data/stat.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/base_unit_config.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane::Config {
 

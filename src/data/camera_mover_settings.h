@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

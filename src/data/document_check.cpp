@@ -9,8 +9,8 @@
 
 #include "data/building_type.h"
 #include "data/local_xml_game_config_provider.h"
-#include "engine/resources.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

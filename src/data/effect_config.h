@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "data/projectile_config.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

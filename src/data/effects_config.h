@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/effect_config.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

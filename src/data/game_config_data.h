@@ -5,7 +5,7 @@
 #include "data/base_game_config.h"
 #include "data/objective_data.h"
 #include "data/restriction_data.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

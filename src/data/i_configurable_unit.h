@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/debug.h"
-#include "engine/resources.h"
+#include "engine/core/debug.h"
+#include "engine/storage/resources.h"
 
 namespace Torvane::Services {
 

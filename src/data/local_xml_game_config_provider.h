@@ -7,7 +7,7 @@
 #include "data/game_config_data.h"
 #include "data/i_game_config_provider.h"
 #include "data/waves_level_config_data.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Services {
 

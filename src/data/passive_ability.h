@@ -4,8 +4,8 @@
 
 #include "data/stat_records.h"
 #include "data/unit_kind.h"
-#include "engine/asset_database.h"
-#include "units/ability.h"
+#include "engine/storage/asset_database.h"
+#include "data/ability.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #include "data/projectile_config.h"
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 

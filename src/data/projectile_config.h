@@ -5,8 +5,8 @@
 
 #include "core/pool.h"
 #include "data/template_factory.h"
-#include "engine/asset_database.h"
-#include "engine/component.h"
+#include "engine/storage/asset_database.h"
+#include "engine/core/component.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane {
 

@@ -7,7 +7,7 @@
 #include "data/base_castle_config.h"
 #include "data/building_set.h"
 #include "data/race.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

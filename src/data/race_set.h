@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/race_config.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane::Config {
 

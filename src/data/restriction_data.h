@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/restriction_type.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

@@ -4,7 +4,7 @@
 
 #include "data/race.h"
 #include "data/spell_type.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/asset_database.h"
-#include "units/ability.h"
-#include "units/stat.h"
-#include "units/stat_modifier.h"
+#include "engine/storage/asset_database.h"
+#include "data/ability.h"
+#include "data/stat.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 

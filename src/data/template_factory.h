@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/asset_database.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/prefab_registry.h"
-#include "engine/world.h"
+#include "engine/storage/asset_database.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Config {
 

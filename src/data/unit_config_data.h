@@ -4,7 +4,7 @@
 
 #include "data/unit_stat_data.h"
 #include "data/unit_type.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

@@ -6,7 +6,7 @@
 #include "data/base_unit_config.h"
 #include "data/i_configurable_unit.h"
 #include "data/template_factory.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Torvane::Config {
 

@@ -4,7 +4,7 @@
 
 #include "data/base_unit_config.h"
 #include "data/unit_kind.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

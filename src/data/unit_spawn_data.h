@@ -2,7 +2,7 @@
 
 #include "data/spawn_point_type.h"
 #include "data/unit_type.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

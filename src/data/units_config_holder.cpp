@@ -1,6 +1,6 @@
 #include "data/units_config_holder.h"
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/base_unit_config.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/unit_spawn_data.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

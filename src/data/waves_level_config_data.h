@@ -9,7 +9,7 @@
 #include "data/restriction_data.h"
 #include "data/unit_type.h"
 #include "data/wave_event_data.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Data {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/audio_device.h"
-#include "engine/debug.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/debug.h"
 #include "frontend/openal_audio_device.h"
 
 namespace Torvane::Frontend {

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Frontend {
 

@@ -13,8 +13,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio_clip.h"
-#include "engine/debug.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Frontend {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio_device.h"
+#include "engine/audio/audio_device.h"
 
 namespace Torvane::Frontend {
 

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/camera.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/world.h"
 #include "frontend/font.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/ui_renderer.h"

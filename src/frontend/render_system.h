@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/engine_system.h"
+#include "engine/core/engine_system.h"
 #include "frontend/debug_overlay.h"
 #include "frontend/render_stats.h"
 

@@ -8,17 +8,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/layer_mask.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/particle_system.h"
-#include "engine/procedural_mesh.h"
-#include "engine/projector.h"
-#include "engine/skinned_mesh_renderer.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/animation/particle_system.h"
+#include "engine/render/procedural_mesh.h"
+#include "engine/render/projector.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "frontend/gl_program.h"
 
 namespace Torvane::Frontend {

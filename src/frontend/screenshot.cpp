@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/debug.h"
-#include "engine/files.h"
+#include "engine/core/debug.h"
+#include "engine/storage/files.h"
 #include "frontend/gl.h"
 
 namespace Torvane::Frontend {

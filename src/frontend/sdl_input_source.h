@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/input.h"
-#include "engine/input_source.h"
-#include "engine/vector2.h"
+#include "engine/core/input.h"
+#include "engine/core/input_source.h"
+#include "engine/math/vector2.h"
 
 union SDL_Event;
 

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Frontend {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/sprite.h"
+#include "engine/math/color.h"
+#include "engine/ui/sprite.h"
 
 namespace Torvane::Frontend {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/rect_transform.h"
-#include "engine/rich_text.h"
+#include "engine/math/color.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "frontend/font.h"
 
 namespace Torvane::Frontend {

@@ -6,12 +6,12 @@
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/core/transform.h"
 #include "frontend/font.h"
 #include "frontend/gl_program.h"
 #include "frontend/sprite_rasterizer.h"

@@ -10,10 +10,10 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/canvas.h"
-#include "engine/color.h"
-#include "engine/rect_transform.h"
-#include "engine/rich_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/math/color.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "frontend/gl.h"
 #include "frontend/render_stats.h"
 

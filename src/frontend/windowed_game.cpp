@@ -5,13 +5,13 @@
 
 #include <SDL.h>
 
-#include "engine/application.h"
-#include "engine/audio_device.h"
-#include "engine/clock.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/input.h"
-#include "engine/screen.h"
+#include "engine/core/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/clock.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
 #include "frontend/audio_output.h"
 #include "frontend/gl.h"
 #include "frontend/render_system.h"

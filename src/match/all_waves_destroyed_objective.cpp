@@ -2,9 +2,9 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/last_wave_spawned_event.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "units/unit_manager.h"
+#include "core/manager_lookup.h"
+#include "engine/core/debug.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Objectives {
 
@@ -18,9 +18,7 @@ void AllWavesDestroyedObjective::Init() {
     inited = true;
     EventBusController::I().Bus().Subscribe<LastWaveSpawnedEvent>(
         Engine::Delegate(this, &AllWavesDestroyedObjective::OnLastWaveSpawned));
-    auto* states = Core::State::AppStateController::I();
-    if (states && states->CurrentState())
-        unitManager = states->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
 }
 
 void AllWavesDestroyedObjective::DeInit() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/objective.h"
 
 namespace Torvane {

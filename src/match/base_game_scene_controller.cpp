@@ -2,30 +2,28 @@
 
 #include "analytics/analytics_service.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "core/manager_lookup.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
 #include "core/state/tutorial_state.h"
 #include "core/ui_layout.h"
-#include "engine/canvas.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "match/game_context.h"
 #include "match/game_controller.h"
-#include "ui/popup.h"
-#include "ui/popup_manager.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 
 void BaseGameSceneController::Start() {
     Engine::Input::SetBackButtonLeavesApp(false);
-    if (auto* states = Core::State::AppStateController::I()) {
-        if (states->CurrentState())
-            popupManager = states->CurrentState()->GetManagerHolder().GetManager<UI::PopupManager>();
-        sceneManager = states->GlobalManagerHolder().GetManager<SceneManager>();
-    }
+    popupManager = Core::FindManager<UI::PopupManager>(Core::StateRegistry());
+    sceneManager = Core::FindManager<SceneManager>(Core::GlobalRegistry());
     if (SceneManager* scenes = sceneManager.Get()) {
         scenes->OnSceneLoaded.Subscribe(Engine::Delegate(this, &BaseGameSceneController::OnSceneLoaded));
         scenes->OnSceneStartLoading.Subscribe(Engine::Delegate(this, &BaseGameSceneController::OnSceneStartLoading));

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "match/game_set.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "data/game_set.h"
 
 namespace Torvane::Engine {
 class Canvas;

@@ -1,7 +1,7 @@
 #include "match/duel_timer_controller.h"
 
-#include "engine/time.h"
-#include "ui/popup.h"
+#include "engine/core/time.h"
+#include "core/popup.h"
 
 namespace Torvane {
 

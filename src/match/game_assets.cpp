@@ -1,12 +1,12 @@
 #include "match/game_assets.h"
 
 #include "data/asset_kinds.h"
-#include "engine/debug.h"
-#include "engine/json_record_loader.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_record_loader.h"
 #include "progression/warleaders_config.h"
 #include "projectiles/effect_kinds.h"
 #include "projectiles/projectile_kinds.h"
-#include "ui/awards_view_config.h"
+#include "progression/awards_view_config.h"
 #include "units/unit_kinds.h"
 
 namespace Torvane {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 namespace Torvane {
 

@@ -5,25 +5,17 @@
 #include "data/base_building_config.h"
 #include "data/base_unit_config.h"
 #include "data/local_xml_game_config_provider.h"
-#include "engine/debug.h"
-#include "engine/ref.h"
+#include "engine/core/debug.h"
 #include "progression/user_progress_controller.h"
 
 namespace Torvane {
 
-namespace {
-Engine::Ref<GameContext>& Instance() {
-    static Engine::Ref<GameContext> instance;
-    return instance;
-}
-}  // namespace
+GameContext* GameContext::I() { return dynamic_cast<GameContext*>(Current()); }
 
-GameContext* GameContext::I() { return Instance().Get(); }
-
-void GameContext::ResetInstance() { Instance().Reset(); }
+void GameContext::ResetInstance() { ResetCurrent(); }
 
 void GameContext::Awake() {
-    if (!Instance()) Instance() = Engine::Ref<GameContext>(this);
+    Register(*this);
     if (sceneManager)
         sceneManager->OnSceneLoaded.Subscribe(Engine::Delegate(this, &GameContext::OnNewSceneLoaded));
     else

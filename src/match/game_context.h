@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "data/game_config_data.h"
+#include "data/i_game_context.h"
 #include "data/waves_level_config_data.h"
-#include "engine/behaviour.h"
-#include "match/game_set.h"
+#include "engine/core/behaviour.h"
+#include "data/game_set.h"
 
 namespace Torvane {
 
@@ -25,8 +26,8 @@ struct WarleadersConfig;
 /// Carries what a match is played with from the menus into the battle: the mode's
 /// documents, the campaign levels, the two sides' sets, and the unit and building assets
 /// whose statistics and upgrade availability it keeps up to date. One per run, on the
-/// persistent launch objects.
-class GameContext : public Engine::Behaviour {
+/// persistent launch objects; the battle below the match reads it as IGameContext.
+class GameContext : public Engine::Behaviour, public IGameContext {
 public:
     /// The first context created; null before it exists or after it is destroyed.
     static GameContext* I();
@@ -38,13 +39,13 @@ public:
     std::shared_ptr<const Warleaders::WarleadersConfig> warleadersConfig;
     SceneManager* sceneManager = nullptr;
 
-    const std::vector<Config::BaseUnitConfig*>& UnitsConfig() const { return unitConfigs; }
+    const std::vector<Config::BaseUnitConfig*>& UnitsConfig() const override { return unitConfigs; }
     const std::vector<Config::BaseBuildingConfig*>& BuildingsConfig() const { return buildingsConfigs; }
-    const Core::Data::GameSet& GameSet() const { return gameSet; }
+    const Core::Data::GameSet& GameSet() const override { return gameSet; }
     const std::optional<Data::GameConfigData>& GameConfig() const { return gameConfig; }
     const std::optional<Data::WavesLevelConfigData>& WaveLevelConfig() const { return waveConfigData; }
     /// Whichever of the duel/tutorial document and the wave level was set last; null before.
-    const Data::BaseGameConfig* CurrentGameConfig() const { return currentGameConfig; }
+    const Data::BaseGameConfig* CurrentGameConfig() const override { return currentGameConfig; }
     const std::vector<Data::WavesLevelConfigData>& WaveLevelsData() const { return waveLevelsData; }
 
     void SetGameConfig(Data::GameConfigData config);

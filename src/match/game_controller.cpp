@@ -3,15 +3,16 @@
 #include <memory>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/events_bus/events/objective_achieved_event.h"
 #include "core/i_pauseble.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_menu_state.h"
 #include "data/objective_data.h"
 #include "data/restriction_data.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "match/game_context.h"
 #include "match/objective_factory.h"
 
@@ -36,11 +37,7 @@ const PlayerGameSet* SideSet(bool user) {
 
 }  // namespace
 
-GameController* GameController::Current() {
-    auto* controller = State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<GameController>();
-}
+GameController* GameController::Current() { return FindManager<GameController>(StateRegistry()); }
 
 Race GameController::UserRace() {
     if (const PlayerGameSet* set = SideSet(true)) return set->Race();

@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/i_game_pause_state.h"
 #include "data/race.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 #include "match/objective.h"
 
 namespace Torvane::Data {
@@ -22,12 +23,13 @@ namespace Torvane::Core {
 /// The base of the per-mode battle controllers: turns the document's objectives and
 /// restrictions into live objectives, decides victory and defeat when one is achieved, and
 /// pauses, continues, stops and aborts the match. Pausing reaches every pausable component
-/// of the scene, inactive ones included.
-class GameController : public Engine::Behaviour {
+/// of the scene, inactive ones included. What starts during a pause asks it through
+/// IGamePauseState.
+class GameController : public Engine::Behaviour, public IGamePauseState {
 public:
     using ObjectiveList = std::vector<std::unique_ptr<Objective>>;
 
-    bool GamePaused() const { return gamePaused; }
+    bool GamePaused() const override { return gamePaused; }
     /// The match's objectives in list order (objectives first, then restrictions); null until
     /// a match has created them and after ClearObjectives.
     const ObjectiveList* Objectives() const { return objectives ? &*objectives : nullptr; }

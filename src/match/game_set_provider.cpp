@@ -1,16 +1,16 @@
 #include "match/game_set_provider.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/restart_game_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/race_config.h"
 #include "data/race_set.h"
-#include "engine/application.h"
-#include "engine/debug.h"
-#include "match/player_game_set.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "data/player_game_set.h"
 #include "match/player_game_set_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 
 namespace Torvane::MainMenu {
@@ -22,8 +22,7 @@ void GameSetProvider::Awake() {
 }
 
 void GameSetProvider::Start() {
-    if (auto* states = Core::State::AppStateController::I())
-        playerGameSetController = states->GlobalManagerHolder().GetManager<PlayerGameSetController>();
+    playerGameSetController = Core::FindManager<PlayerGameSetController>(Core::GlobalRegistry());
 }
 
 void GameSetProvider::OnDestroy() {
@@ -39,8 +38,7 @@ bool GameSetProvider::PrepareGameSet() {
     }
     // The keeper is a launch object; should it have started after this provider, look again.
     if (!playerGameSetController)
-        if (auto* states = Core::State::AppStateController::I())
-            playerGameSetController = states->GlobalManagerHolder().GetManager<PlayerGameSetController>();
+        playerGameSetController = Core::FindManager<PlayerGameSetController>(Core::GlobalRegistry());
     PlayerGameSetController* controller = playerGameSetController.Get();
     std::shared_ptr<PlayerGameSet> playerSet = controller ? controller->PlayerGameSet() : nullptr;
     if (!playerSet) {

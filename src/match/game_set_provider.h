@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/events_bus/events/race_chosen_event.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Config {
 class RaceSet;

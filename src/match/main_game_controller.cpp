@@ -5,20 +5,20 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/game_session_tracker.h"
+#include "buildings/unit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "core/manager_lookup.h"
+#include "data/events/game_end_event.h"
+#include "data/warleader.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "match/duel_timer_controller.h"
 #include "match/game_context.h"
+#include "match/i_awards_panel.h"
 #include "player/user_controller.h"
 #include "progression/player_rank_service.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
 #include "progression/warleader_level_award_provider.h"
-#include "ui/awards_panel.h"
-#include "units/unit_manager.h"
 
 namespace Torvane::Core {
 
@@ -41,8 +41,7 @@ std::string RaceName(Race race) {
 }  // namespace
 
 Warleaders::UserProgressController* MainGameController::UserProgress() {
-    auto* states = State::AppStateController::I();
-    return states ? states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
+    return FindManager<Warleaders::UserProgressController>(GlobalRegistry());
 }
 
 void MainGameController::Awake() {
@@ -57,8 +56,8 @@ void MainGameController::OnDestroy() {
     EventBusController::I().Bus().Unsubscribe<GameEndEvent>(
         Engine::Delegate(this, &MainGameController::OnGameEndEventHandler));
     if (listeningToPanel)
-        if (UI::AwardsPanel* panel = awardsPanel.Get())
-            panel->OnFinish.Unsubscribe(Engine::Delegate(this, &MainGameController::OnAwardPanelFinish));
+        if (UI::IAwardsPanel* panel = awardsPanel.Get())
+            panel->Finished().Unsubscribe(Engine::Delegate(this, &MainGameController::OnAwardPanelFinish));
     GameController::OnDestroy();
 }
 
@@ -146,10 +145,8 @@ void MainGameController::Update() {
 void MainGameController::EndGameOnTimer() {
     gameFinished = true;
     matchEnded = true;
-    const UnitManager* units = nullptr;
-    if (auto* states = State::AppStateController::I(); states && states->CurrentState())
-        units = states->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-    if (!units) Engine::Debug::LogError("MainGameController: no UnitManager; buildings count as 0 on both sides");
+    const UnitManager* units = FindManager<UnitManager>(
+        StateRegistry(), "MainGameController: no UnitManager; buildings count as 0 on both sides");
     const int userBuildings = units ? units->WestBuildingsCount() : 0;
     const int botBuildings = units ? units->EastBuildingsCount() : 0;
     auto raceOf = [](const std::shared_ptr<PlayerGameSet>& set) { return set ? set->Race() : Race::None; };
@@ -187,7 +184,7 @@ void MainGameController::OnGameEndEventHandler(const GameEndEvent& gameEndEvent)
 }
 
 void MainGameController::ShowAwards(bool playerWon) {
-    UI::AwardsPanel::ViewModel model;
+    UI::IAwardsPanel::ViewModel model;
     model.PlayerWon = playerWon;
     model.WarleaderGivenExperience = experienceReward;
 
@@ -214,7 +211,7 @@ void MainGameController::ShowAwards(bool playerWon) {
                 config->Levels[level - 2].Stats, config->Levels[level - 1].Stats);
     }
 
-    UI::AwardsPanel* panel = awardsPanel.Get();
+    UI::IAwardsPanel* panel = awardsPanel.Get();
     if (!panel) {
         // Nothing to wait for: the end screen is the next thing to see.
         Engine::Debug::LogError("MainGameController: awardsPanel is not set; the end-of-match screen shows at once");
@@ -222,14 +219,14 @@ void MainGameController::ShowAwards(bool playerWon) {
         return;
     }
     panel->Init(std::move(model));
-    if (!listeningToPanel) panel->OnFinish.Subscribe(Engine::Delegate(this, &MainGameController::OnAwardPanelFinish));
+    if (!listeningToPanel) panel->Finished().Subscribe(Engine::Delegate(this, &MainGameController::OnAwardPanelFinish));
     listeningToPanel = true;
     panel->Show();
 }
 
 void MainGameController::OnAwardPanelFinish() {
-    if (UI::AwardsPanel* panel = awardsPanel.Get()) {
-        panel->OnFinish.Unsubscribe(Engine::Delegate(this, &MainGameController::OnAwardPanelFinish));
+    if (UI::IAwardsPanel* panel = awardsPanel.Get()) {
+        panel->Finished().Unsubscribe(Engine::Delegate(this, &MainGameController::OnAwardPanelFinish));
         panel->Close();
     }
     listeningToPanel = false;

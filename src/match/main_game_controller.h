@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/game_controller.h"
-#include "match/game_set.h"
+#include "data/game_set.h"
 #include "match/i_duel_opponent.h"
 
 namespace Torvane::Engine {
@@ -14,7 +14,7 @@ class GameEndEvent;
 }
 
 namespace Torvane::UI {
-class AwardsPanel;
+class IAwardsPanel;
 }
 
 namespace Torvane::Warleaders {
@@ -44,7 +44,7 @@ public:
     Engine::Ref<UserController> userController;
     Engine::Ref<IDuelOpponent> botController;
     Engine::Ref<DuelTimerController> timerController;
-    Engine::Ref<UI::AwardsPanel> awardsPanel;
+    Engine::Ref<UI::IAwardsPanel> awardsPanel;
     Engine::Ref<Engine::GameObject> gameEndCanvas;  // the end-of-match screen's object
 
     const Data::GameSet& GameSet() const { return gameSet; }

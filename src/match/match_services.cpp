@@ -8,10 +8,10 @@
 #include "data/effects_config.h"
 #include "data/local_xml_game_config_provider.h"
 #include "data/race_config.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "match/game_assets.h"
 #include "match/game_context.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleaders_config.h"
 
 namespace Torvane {

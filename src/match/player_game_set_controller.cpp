@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "progression/race_service.h"
 
 namespace Torvane {
 
 namespace {
 
-RaceService* FindRaceService() {
-    auto* states = Core::State::AppStateController::I();
-    return states ? states->GlobalManagerHolder().GetManager<RaceService>() : nullptr;
-}
+RaceService* FindRaceService() { return Core::FindManager<RaceService>(Core::GlobalRegistry()); }
 
 }  // namespace
 

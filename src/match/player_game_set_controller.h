@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "ui/i_player_game_set_controller.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "match/i_player_game_set_controller.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

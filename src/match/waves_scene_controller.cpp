@@ -1,10 +1,10 @@
 #include "match/waves_scene_controller.h"
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "match/game_context.h"
-#include "ui/popup.h"
-#include "ui/popup_manager.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 

@@ -1,10 +1,10 @@
 #include "player/arrows_spell.h"
 
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 #include "player/spell.h"
 
 namespace Torvane::Engine {

@@ -10,16 +10,16 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_upgraded_event.h"
-#include "core/events_bus/events/game_end_event.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
+#include "core/popup.h"
+#include "core/popup_manager.h"
 #include "data/base_unit_config.h"
 #include "data/building_upgrade_node.h"
-#include "engine/debug.h"
+#include "data/events/game_end_event.h"
+#include "engine/core/debug.h"
 #include "player/gold_manager.h"
+#include "player/i_building_upgrade_panel.h"
 #include "progression/user_progress_controller.h"
-#include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
 
 namespace Torvane::Core {
 
@@ -29,19 +29,11 @@ namespace Events = EventsBus::Events;
 
 EventsBus::Interfaces::IEventBus& Bus() { return EventsBus::EventBusController::I().Bus(); }
 
-ManagerHolder* BattleRegistry() {
-    auto* controller = State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
 }  // namespace
 
 void BuildingUpgradeAbility::Start() {
-    if (ManagerHolder* registry = BattleRegistry()) {
-        popupManager = registry->GetManager<UI::PopupManager>();
-        if (!goldManager) goldManager = registry->GetManager<GoldManager>();
-    }
+    popupManager = FindManager<UI::PopupManager>(StateRegistry());
+    if (!goldManager) goldManager = FindManager<GoldManager>(StateRegistry());
     Bus().Subscribe<Events::GameEndEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnGameEnd));
     Bus().Subscribe<Events::BuildingClickedEvent>(Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingSelected));
     Bus().Subscribe<Events::BuildingDeselectedEvent>(
@@ -63,7 +55,7 @@ void BuildingUpgradeAbility::OnDestroy() {
 
 void BuildingUpgradeAbility::Update() {
     if (!buildingBehaviour) return;
-    UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get();
+    UI::IBuildingUpgradePanel* panel = buildingUpgradePanel.Get();
     GoldManager* gold = FindGoldManager();
     if (panel && gold) panel->UpdateBuildAvailability(gold->UserGoldAmount());
 }
@@ -73,8 +65,7 @@ void BuildingUpgradeAbility::OnBuildingSelected(const Events::BuildingClickedEve
     const Building* building = event.behavior->Building();
     if (!building || building->UpdateBlocked()) return;
     buildingBehaviour = event.behavior;
-    if (ManagerHolder* registry = BattleRegistry(); !popupManager && registry)
-        popupManager = registry->GetManager<UI::PopupManager>();
+    if (!popupManager) popupManager = FindManager<UI::PopupManager>(StateRegistry());
     OpenUpgradePanel(*event.behavior);
 }
 
@@ -84,24 +75,24 @@ void BuildingUpgradeAbility::OpenUpgradePanel(BuildingBehavior& behavior) {
     buildingBehaviour = &behavior;
     ShowUpgrades(*building);
     if (upgradePanelOpened) return;
-    if (UI::BuildingUpgradePanel* panel = Panel()) {
-        panel->OnBuildingUpgradeClicked.Subscribe(
+    if (UI::IBuildingUpgradePanel* panel = Panel()) {
+        panel->BuildingUpgradeClicked().Subscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
-        panel->OnBuildingRemoveClicked.Subscribe(
+        panel->BuildingRemoveClicked().Subscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
-        panel->Show();
+        if (auto* shown = dynamic_cast<UI::Popup*>(panel)) shown->Show();
     }
     upgradePanelOpened = true;
 }
 
 void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
-    UI::BuildingUpgradePanel* panel = Panel();
+    UI::IBuildingUpgradePanel* panel = Panel();
     if (!panel) return;
     const std::vector<bool> available = Availability(building);
     const auto& children = building.CurrentLevelConfig().Nodes;
-    UI::BuildingUpgradePanel::UpgradesViewModel model;
+    UI::IBuildingUpgradePanel::UpgradesViewModel model;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        UI::BuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
+        UI::IBuildingUpgradePanel::BuildingUpgradeViewModel upgrade;
         upgrade.UpgradeNode = children[i];
         upgrade.Available = available[i];
         model.Upgrades.push_back(std::move(upgrade));
@@ -112,12 +103,12 @@ void BuildingUpgradeAbility::ShowUpgrades(const Building& building) {
 void BuildingUpgradeAbility::CloseUpgradePanel() {
     if (!upgradePanelOpened) return;
     buildingBehaviour.Reset();
-    if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) {
-        panel->OnBuildingUpgradeClicked.Unsubscribe(
+    if (UI::IBuildingUpgradePanel* panel = buildingUpgradePanel.Get()) {
+        panel->BuildingUpgradeClicked().Unsubscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingUpgradeClicked));
-        panel->OnBuildingRemoveClicked.Unsubscribe(
+        panel->BuildingRemoveClicked().Unsubscribe(
             Engine::Delegate(this, &BuildingUpgradeAbility::OnBuildingRemoveClicked));
-        panel->Close();
+        if (auto* shown = dynamic_cast<UI::Popup*>(panel)) shown->Close();
     }
     upgradePanelOpened = false;
 }
@@ -178,23 +169,19 @@ std::vector<bool> BuildingUpgradeAbility::Availability(const Building& building)
 }
 
 std::vector<Warleaders::UserUnitAsset> BuildingUpgradeAbility::UserUnits() const {
-    auto* controller = State::AppStateController::I();
-    const auto* progress =
-        controller ? controller->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
-    if (!progress) {
-        Engine::Debug::LogError(
-            "BuildingUpgradeAbility '{}': no UserProgressController in the global registry; "
-            "upgrades that produce units are offered as locked",
-            name());
-        return {};
-    }
+    const auto* progress = FindManager<Warleaders::UserProgressController>(
+        GlobalRegistry(),
+        "BuildingUpgradeAbility '{}': no UserProgressController in the global registry; upgrades that produce units "
+        "are offered as locked",
+        name());
+    if (!progress) return {};
     return progress->GetUserUnits();
 }
 
-UI::BuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
-    if (UI::BuildingUpgradePanel* panel = buildingUpgradePanel.Get()) return panel;
+UI::IBuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
+    if (UI::IBuildingUpgradePanel* panel = buildingUpgradePanel.Get()) return panel;
     if (UI::PopupManager* popups = popupManager.Get())
-        buildingUpgradePanel = popups->GetPopup<UI::BuildingUpgradePanel>();
+        buildingUpgradePanel = popups->GetPopup<UI::IBuildingUpgradePanel>();
     if (!buildingUpgradePanel)
         Engine::Debug::LogError("BuildingUpgradeAbility '{}': the popup manager has no BuildingUpgradePanel", name());
     return buildingUpgradePanel.Get();
@@ -202,7 +189,7 @@ UI::BuildingUpgradePanel* BuildingUpgradeAbility::Panel() {
 
 GoldManager* BuildingUpgradeAbility::FindGoldManager() {
     if (GoldManager* gold = goldManager.Get()) return gold;
-    if (ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<GoldManager>();
+    goldManager = FindManager<GoldManager>(StateRegistry());
     return goldManager.Get();
 }
 

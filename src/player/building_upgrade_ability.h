@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "player/user_ability.h"
 #include "progression/user_units_asset.h"
 
@@ -18,7 +18,7 @@ class GameEndEvent;
 }  // namespace Torvane::Core::EventsBus::Events
 
 namespace Torvane::UI {
-class BuildingUpgradePanel;
+class IBuildingUpgradePanel;
 class PopupManager;
 }  // namespace Torvane::UI
 
@@ -73,11 +73,11 @@ public:
 
 private:
     void ShowUpgrades(const Building& building);
-    UI::BuildingUpgradePanel* Panel();
+    UI::IBuildingUpgradePanel* Panel();
     GoldManager* FindGoldManager();
     std::vector<Warleaders::UserUnitAsset> UserUnits() const;
 
-    Engine::Ref<UI::BuildingUpgradePanel> buildingUpgradePanel;
+    Engine::Ref<UI::IBuildingUpgradePanel> buildingUpgradePanel;
     Engine::Ref<UI::PopupManager> popupManager;
     bool locked = false;
     Engine::Ref<BuildingBehavior> buildingBehaviour;

@@ -4,9 +4,9 @@
 
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/transform.h"
+#include "engine/render/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
 #include "player/user_controller.h"
 
 namespace Torvane {

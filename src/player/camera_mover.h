@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/event.h"
-#include "engine/plane.h"
-#include "engine/ref.h"
-#include "engine/vector2.h"
+#include "engine/core/event.h"
+#include "engine/math/plane.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
 #include "player/user_ability.h"
 
 namespace Torvane::Engine {

@@ -1,6 +1,6 @@
 #include "player/camera_scroll.h"
 
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

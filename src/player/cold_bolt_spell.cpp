@@ -2,16 +2,16 @@
 
 #include "buildings/building.h"
 #include "buildings/castle.h"
-#include "engine/component.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/quaternion.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/component.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "projectiles/building_stop_affect.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

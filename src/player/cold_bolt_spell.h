@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "player/spell.h"
 
 namespace Torvane::Engine {

@@ -1,10 +1,10 @@
 #include "player/coruption_spell.h"
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/quaternion.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/world.h"
 #include "projectiles/periodic_area_affector.h"
 
 namespace Torvane::Spells {

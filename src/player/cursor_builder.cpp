@@ -9,16 +9,14 @@
 #include "buildings/buildings_limit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
-#include "core/events_bus/events/building_chosen_event.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "buildings/events/building_chosen_event.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/camera.h"
-#include "engine/debug.h"
-#include "engine/event_system.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/physics/physics.h"
 #include "player/camera_mover.h"
 #include "player/gold_manager.h"
 #include "player/user_controller.h"
@@ -30,12 +28,6 @@ namespace {
 namespace Events = Core::EventsBus::Events;
 
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
-
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
 
 // Rounds to the nearest multiple of the grid step, ties to the even multiple: the current
 // rounding mode is round-to-nearest-even, which nearbyint follows.
@@ -50,13 +42,10 @@ Engine::Vector3 CursorBuilder::Snap(Engine::Vector3 point, float offsetY) {
 void CursorBuilder::Start() {
     Bus().Subscribe<Events::BuildingChosenEvent>(Engine::Delegate(this, &CursorBuilder::OnBuildingChosen));
     subscribed = true;
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        cameraMover = registry->GetManager<CameraMover>();
-        buildingLimitManager = registry->GetManager<BuildingsLimitManager>();
-        goldManager = registry->GetManager<GoldManager>();
-    }
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    cameraMover = Core::FindManager<CameraMover>(Core::StateRegistry());
+    buildingLimitManager = Core::FindManager<BuildingsLimitManager>(Core::StateRegistry());
+    goldManager = Core::FindManager<GoldManager>(Core::StateRegistry());
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 }
 
 void CursorBuilder::OnDestroy() {
@@ -210,12 +199,9 @@ void CursorBuilder::UnlockCameraMover() {
 
 GoldManager* CursorBuilder::FindGoldManager() {
     if (GoldManager* gold = goldManager.Get()) return gold;
-    if (Core::ManagerHolder* registry = BattleRegistry()) goldManager = registry->GetManager<GoldManager>();
-    if (!goldManager)
-        Engine::Debug::LogError(
-            "CursorBuilder '{}': no GoldManager in the battle's registry; the building in hand "
-            "cannot be paid for",
-            name());
+    goldManager = Core::FindManager<GoldManager>(
+        Core::StateRegistry(),
+        "CursorBuilder '{}': no GoldManager in the battle's registry; the building in hand cannot be paid for", name());
     return goldManager.Get();
 }
 

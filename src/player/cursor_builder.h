@@ -1,13 +1,13 @@
 #pragma once
 
 #include "audio/audio_name.h"
-#include "engine/layer_mask.h"
-#include "engine/ray.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
+#include "engine/core/layer_mask.h"
+#include "engine/math/ray.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
 #include "player/user_ability.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Camera;

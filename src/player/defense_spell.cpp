@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/quaternion.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/world.h"
 #include "projectiles/defense_spell_effect.h"
 #include "projectiles/radius_affector.h"
 #include "projectiles/unit_defense_effect.h"
 #include "units/i_damageable.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane::Spells {
 

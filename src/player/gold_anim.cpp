@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/debug.h"
-#include "engine/quaternion.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/math/quaternion.h"
+#include "engine/ui/text.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

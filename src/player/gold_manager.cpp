@@ -4,20 +4,21 @@
 #include <string_view>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
 #include "core/events_bus/events/user_gold_changed_event.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/tutorial_state.h"
-#include "engine/debug.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
-#include "engine/world.h"
-#include "match/game_context.h"
+#include "data/events/game_set_ready_event.h"
+#include "data/game_set.h"
+#include "data/i_game_context.h"
+#include "data/warleader.h"
+#include "engine/core/debug.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "player/gold_anim.h"
 #include "player/gold_text.h"
 #include "player/not_enogh_text.h"
-#include "progression/warleader.h"
 
 namespace Torvane {
 
@@ -60,7 +61,7 @@ void GoldManager::OnDestroy() {
 }
 
 void GoldManager::SetStartGold() {
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     if (!context) {
         Engine::Debug::LogError("GoldManager '{}': no GameContext; the start gold stays as the scene set it", name());
         return;

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
-#include "units/team.h"
+#include "buildings/i_gold_manager.h"
+#include "data/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class RectTransform;
@@ -23,8 +24,9 @@ struct FirstGoldConfig;
 class GoldAnim;
 
 /// Both sides' gold in a battle. The user's gold changes only through MakeGoldChange;
-/// spending is a negative change. Registered in the battle's manager registry.
-class GoldManager : public Engine::Behaviour {
+/// spending is a negative change. Registered in the battle's manager registry, where buildings
+/// find it as their IGoldManager.
+class GoldManager : public Engine::Behaviour, public IGoldManager {
 public:
     Engine::Prefab goldAnimTemplate;                 ///< the floating "+gold" label (a GoldAnim)
     Engine::Ref<Engine::Text> goldText;              ///< the user's gold label; the GoldText one at game start
@@ -35,7 +37,7 @@ public:
     Engine::Ref<Engine::RectTransform> gameUIHolder;
     std::string notEnoghGoldText = "Not enogh gold!";
 
-    int UserGoldAmount() const { return userGoldAmount; }
+    int UserGoldAmount() const override { return userGoldAmount; }
     int BotGoldAmount() const { return botGoldAmount; }
     int UserGoldTotal() const { return userGoldTotal; }
     int BotGoldTotal() const { return botGoldTotal; }
@@ -45,12 +47,12 @@ public:
 
     /// Team1: updates the label and publishes UserGoldChangedEvent; Team2: silent; other
     /// values: nothing. Positive changes also add to the side's total.
-    void MakeGoldChange(int gold, Torvane::Team team);
+    void MakeGoldChange(int gold, Torvane::Team team) override;
     /// The user has at least `gold`; when not, the missing-gold message shows.
     bool IsEnough(int gold);
     void NotEnoughGold();
     /// The floating "+gold" label over a building.
-    void InitGoldAnim(int gold, Engine::Transform& at);
+    void InitGoldAnim(int gold, Engine::Transform& at) override;
 
     /// Registers in the current state's registry, listens for the game set and takes the
     /// start gold from the warleaders of the game context's set (the computer's only

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Torvane {
 

@@ -1,10 +1,10 @@
 #include "player/lighthing_spell.h"
 
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
 #include "units/target_type.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

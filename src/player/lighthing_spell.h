@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/task.h"
+#include "engine/core/ref.h"
+#include "engine/core/task.h"
 #include "player/spell.h"
 
 namespace Torvane::Engine {

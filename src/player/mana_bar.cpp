@@ -1,7 +1,7 @@
 #include "player/mana_bar.h"
 
-#include "engine/debug.h"
-#include "engine/image.h"
+#include "engine/core/debug.h"
+#include "engine/ui/image.h"
 #include "player/player_controller.h"
 #include "player/player_stats.h"
 

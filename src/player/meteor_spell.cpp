@@ -1,12 +1,12 @@
 #include "player/meteor_spell.h"
 
-#include "engine/debug.h"
-#include "engine/delegate.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/delegate.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "projectiles/meteor_projectile.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Spells {
 

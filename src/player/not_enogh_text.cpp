@@ -1,10 +1,10 @@
 #include "player/not_enogh_text.h"
 
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/core/time.h"
 
 namespace Torvane {
 

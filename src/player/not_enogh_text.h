@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane::Engine {
 class Text;

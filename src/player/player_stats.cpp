@@ -1,12 +1,12 @@
 #include "player/player_stats.h"
 
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/rect_transform.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "player/not_enogh_text.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 
 namespace Torvane {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class RectTransform;

@@ -3,15 +3,14 @@
 #include <string_view>
 
 #include "audio/audio_manager.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "buildings/unit_manager.h"
+#include "core/manager_lookup.h"
 #include "data/base_game_config.h"
+#include "data/i_game_context.h"
 #include "data/spell_config_data.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "match/game_context.h"
-#include "units/unit_manager.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
 
 namespace Torvane::Spells {
 
@@ -25,10 +24,9 @@ std::string_view TypeName(Data::SpellType type) {
 }  // namespace
 
 void Spell::Awake() {
-    if (auto* controller = Core::State::AppStateController::I())
-        audioManager = controller->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     const Data::BaseGameConfig* config = context ? context->CurrentGameConfig() : nullptr;
     if (!config) {
         Engine::Debug::LogError("Spell '{}': no current game configuration; SpellsConfigsData has no {} numbers",
@@ -83,10 +81,8 @@ void Spell::Replay(const std::vector<Engine::ParticleSystem*>& effects) {
 
 UnitManager* Spell::Units() {
     if (UnitManager* manager = unitManager.Get()) return manager;
-    auto* controller = Core::State::AppStateController::I();
-    if (controller && controller->CurrentState())
-        unitManager = controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-    if (!unitManager) Engine::Debug::LogError("Spell '{}': the match has no UnitManager", gameObject().name);
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry(), "Spell '{}': the match has no UnitManager",
+                                                 gameObject().name);
     return unitManager.Get();
 }
 

@@ -4,11 +4,11 @@
 
 #include "audio/audio_name.h"
 #include "data/spell_type.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class ParticleSystem;

@@ -2,11 +2,11 @@
 
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/transform.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/physics/physics.h"
+#include "engine/core/transform.h"
 #include "player/spell.h"
 #include "player/spell_pointer.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Spells {
 class Spell;

@@ -1,8 +1,8 @@
 #include "player/spell_pointer.h"
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/projector.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/render/projector.h"
 
 namespace Torvane {
 

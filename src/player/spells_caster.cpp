@@ -1,12 +1,11 @@
 #include "player/spells_caster.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
-#include "core/events_bus/events/spell_casted_event.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "data/events/game_set_ready_event.h"
+#include "data/events/spell_casted_event.h"
+#include "core/manager_lookup.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "player/spell.h"
 #include "player/spells_holder.h"
 
@@ -50,12 +49,9 @@ void SpellsCaster::Start() {
 
 SpellsHolder* SpellsCaster::FindHolder() {
     if (SpellsHolder* holder = spellsHolder.Get()) return holder;
-    auto* controller = Core::State::AppStateController::I();
-    if (controller && controller->CurrentState())
-        spellsHolder = controller->CurrentState()->GetManagerHolder().GetManager<SpellsHolder>();
-    if (!spellsHolder)
-        Engine::Debug::LogError("SpellsCaster '{}': the battle has no SpellsHolder; no spell can be cast",
-                                gameObject().name);
+    spellsHolder = Core::FindManager<SpellsHolder>(
+        Core::StateRegistry(), "SpellsCaster '{}': the battle has no SpellsHolder; no spell can be cast",
+        gameObject().name);
     return spellsHolder.Get();
 }
 

@@ -4,10 +4,10 @@
 
 #include "data/race.h"
 #include "data/spell_asset.h"
-#include "engine/behaviour.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Core::EventsBus::Events {
 class GameSetReadyEvent;

@@ -2,7 +2,7 @@
 
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "player/spell.h"
 
 namespace Torvane {

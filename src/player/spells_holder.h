@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "data/spell_type.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Spells {
 class Spell;

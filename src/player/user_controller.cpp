@@ -2,7 +2,6 @@
 
 #include "buildings/building_behavior.h"
 #include "buildings/castle.h"
-#include "buildings/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
@@ -11,31 +10,32 @@
 #include "core/events_bus/events/game_pause_event.h"
 #include "core/events_bus/events/unit_clicked_event.h"
 #include "core/events_bus/events/unit_died_event.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_castle_config.h"
 #include "data/base_unit_config.h"
+#include "data/game_set.h"
+#include "data/i_game_context.h"
+#include "data/player_game_set.h"
 #include "data/template_factory.h"
-#include "engine/camera.h"
-#include "engine/collider.h"
-#include "engine/debug.h"
-#include "engine/event_system.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/rect_transform.h"
-#include "engine/tags.h"
-#include "engine/transform.h"
-#include "engine/world.h"
-#include "match/game_context.h"
-#include "match/player_game_set.h"
+#include "data/warleader.h"
+#include "engine/render/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/core/debug.h"
+#include "engine/ui/event_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/tags.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "player/camera_mover.h"
 #include "player/gold_manager.h"
 #include "player/player_stats.h"
 #include "player/user_ability.h"
-#include "progression/warleader.h"
+#include "player/game_ui_behavior.h"
+#include "units/castles_pos_provider.h"
 #include "units/unit.h"
-#include "ui/game_ui_behavior.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 
@@ -47,14 +47,8 @@ namespace Events = Core::EventsBus::Events;
 
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
-Core::ManagerHolder* BattleRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
 const Warleaders::Warleader* UserWarleader() {
-    const GameContext* context = GameContext::I();
+    const IGameContext* context = IGameContext::Current();
     if (!context) return nullptr;
     const auto& set = context->GameSet().userGameSet;
     return set ? set->Warleader().get() : nullptr;
@@ -78,16 +72,11 @@ void UserController::Awake() {
 }
 
 void UserController::Start() {
-    if (Core::ManagerHolder* registry = BattleRegistry()) {
-        goldManager = registry->GetManager<GoldManager>();
-        cameraMover = registry->GetManager<CameraMover>();
-    }
-    if (GoldManager* gold = goldManager.Get()) {
-        if (gameUIHolder) gold->gameUIHolder = gameUIHolder;
-    } else {
-        Engine::Debug::LogError("UserController '{}': no GoldManager in the battle's registry; no bounty is paid",
-                                name());
-    }
+    goldManager = Core::FindManager<GoldManager>(
+        Core::StateRegistry(), "UserController '{}': no GoldManager in the battle's registry; no bounty is paid",
+        name());
+    cameraMover = Core::FindManager<CameraMover>(Core::StateRegistry());
+    if (GoldManager* gold = goldManager.Get(); gold && gameUIHolder) gold->gameUIHolder = gameUIHolder;
     Bus().Subscribe<UnitDiedEvent>(Engine::Delegate(this, &UserController::OnUnitDie));
     subscribedToDeaths = true;
 }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/prefab.h"
-#include "engine/ray.h"
-#include "engine/ref.h"
+#include "engine/core/prefab.h"
+#include "engine/math/ray.h"
+#include "engine/core/ref.h"
 #include "player/player_controller.h"
 
 namespace Torvane::Engine {

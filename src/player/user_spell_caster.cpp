@@ -2,23 +2,22 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/build_cancel_event.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/building_placed_event.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "core/manager_lookup.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/pool.h"
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
-#include "engine/camera.h"
-#include "engine/debug.h"
-#include "engine/event_system.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/rect_transform.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/debug.h"
+#include "engine/ui/event_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "player/camera_mover.h"
 #include "player/i_spells_panel.h"
 #include "player/not_enogh_text.h"
@@ -48,11 +47,7 @@ void UserSpellCaster::Awake() {
 }
 
 void UserSpellCaster::Start() {
-    if (!cameraMover) {
-        auto* controller = State::AppStateController::I();
-        if (controller && controller->CurrentState())
-            cameraMover = controller->CurrentState()->GetManagerHolder().GetManager<CameraMover>();
-    }
+    if (!cameraMover) cameraMover = FindManager<CameraMover>(StateRegistry());
     if (UI::ISpellsPanel* panel = spellsPanel.Get()) {
         panel->OnSpellClicked().Subscribe(Engine::Delegate(this, &UserSpellCaster::OnSpellChosen));
         subscribedToPanel = true;

@@ -6,10 +6,10 @@
 
 #include "data/race.h"
 #include "data/spell_asset.h"
-#include "engine/layer_mask.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "player/user_ability.h"
 
 namespace Torvane {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/spell_asset.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane {
 

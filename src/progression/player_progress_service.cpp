@@ -1,8 +1,8 @@
 #include "progression/player_progress_service.h"
 
-#include "engine/debug.h"
-#include "engine/json_utility.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane::Services {
 

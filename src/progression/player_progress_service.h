@@ -6,7 +6,7 @@
 
 #include "progression/user_buildings_asset.h"
 #include "progression/user_units_asset.h"
-#include "progression/warleaders_data.h"
+#include "data/warleaders_data.h"
 
 namespace Torvane::Services {
 

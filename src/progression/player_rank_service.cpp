@@ -8,8 +8,8 @@
 
 #include "analytics/analytics_service.h"
 #include "core/pref_keys.h"
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane::Services {
 

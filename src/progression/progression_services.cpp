@@ -4,10 +4,10 @@
 
 #include "core/manager_holder.h"
 #include "core/state/state_services.h"
-#include "engine/behaviour.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
 

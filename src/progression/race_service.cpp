@@ -2,16 +2,17 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/race_chosen_event.h"
+#include "core/manager_lookup.h"
 #include "core/pref_keys.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "data/building_set.h"
 #include "data/race_config.h"
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
-#include "match/player_game_set.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
+#include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane {
 
@@ -33,7 +34,7 @@ void RaceService::Start() {
         states->GlobalManagerHolder().AddManager(this);
         registered = true;
     }
-    if (!sceneManager && states) sceneManager = states->GlobalManagerHolder().GetManager<SceneManager>();
+    if (!sceneManager) sceneManager = Core::FindManager<SceneManager>(Core::GlobalRegistry());
     ListenForRaceChoice();
     if (SceneManager* scenes = sceneManager.Get())
         scenes->OnSceneLoaded.Subscribe(Engine::Delegate(this, &RaceService::OnSceneLoaded));
@@ -88,8 +89,7 @@ void RaceService::BuildGameSet() {
 
 void RaceService::BuildGameSet(const RaceConfig& config) {
     std::shared_ptr<Warleaders::Warleader> warleader;
-    auto* states = Core::State::AppStateController::I();
-    auto* progress = states ? states->GlobalManagerHolder().GetManager<Warleaders::UserProgressController>() : nullptr;
+    auto* progress = Core::FindManager<Warleaders::UserProgressController>(Core::GlobalRegistry());
     if (progress) warleader = progress->GetUserWarleader(WarleaderOf(config.Race()));
     if (!warleader)
         Engine::Debug::LogError("RaceService: no warleader for race \"{}\" (no UserProgressController or no such "

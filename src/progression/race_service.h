@@ -6,9 +6,9 @@
 
 #include "buildings/building_set_service.h"
 #include "data/race.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "ui/i_race_service.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "progression/i_race_service.h"
 
 namespace Torvane::Config {
 class BaseBuildingConfig;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "analytics/analytics_service.h"
-#include "engine/debug.h"
-#include "engine/xml_serializer.h"
+#include "engine/core/debug.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane::Warleaders {
 

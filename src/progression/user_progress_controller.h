@@ -11,7 +11,7 @@
 #include "progression/user_units_asset.h"
 #include "progression/user_warleaders.h"
 #include "progression/warleaders_config.h"
-#include "progression/warleaders_data.h"
+#include "data/warleaders_data.h"
 
 namespace Torvane::Warleaders {
 

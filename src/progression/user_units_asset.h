@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/unit_type.h"
-#include "engine/json_record.h"
+#include "engine/storage/json_record.h"
 
 namespace Torvane::Warleaders {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 namespace Torvane::Warleaders {
 

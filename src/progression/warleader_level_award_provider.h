@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "progression/award_data.h"
-#include "progression/warleader_stats.h"
+#include "data/warleader_stats.h"
 
 namespace Torvane::Warleaders {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/json_record.h"
-#include "progression/warleader_config.h"
-#include "progression/warleader_id.h"
+#include "engine/storage/json_record.h"
+#include "data/warleader_config.h"
+#include "data/warleader_id.h"
 
 namespace Torvane::Warleaders {
 

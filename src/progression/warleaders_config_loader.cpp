@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/debug.h"
-#include "engine/json_utility.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
 
 #ifndef TORVANE_SOURCE_DIR
 #error "TORVANE_SOURCE_DIR must name the source tree (set by src/CMakeLists.txt)"

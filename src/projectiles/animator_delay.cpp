@@ -1,6 +1,6 @@
 #include "projectiles/animator_delay.h"
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 
 using namespace Torvane::Engine;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/collider.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "match/game_controller.h"
+#include "core/i_game_pause_state.h"
+#include "engine/physics/collider.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "units/i_affectable.h"
 #include "units/unit_stats.h"
 
@@ -59,7 +59,7 @@ bool AreaAffector::IsAffecting(const IAffectable& affectable) const {
                        [&](const Affected& a) { return a.target.Get() == &affectable; });
 }
 
-void AreaAffector::Awake() { gameController = Core::GameController::Current(); }
+void AreaAffector::Awake() { gameController = Core::IGamePauseState::Current(); }
 
 void AreaAffector::Start() { StartCoroutine(RemoveAfterDuration()); }
 
@@ -100,7 +100,7 @@ void AreaAffector::OnTriggerExit(Engine::Collider& other) {
 }
 
 bool AreaAffector::MatchPaused() const {
-    const Core::GameController* controller = gameController.Get();
+    const Core::IGamePauseState* controller = gameController.Get();
     return controller && controller->GamePaused();
 }
 

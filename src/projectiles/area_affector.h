@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "units/stat.h"
-#include "units/stat_modifier.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "data/stat.h"
+#include "data/stat_modifier.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Collider;
@@ -16,7 +16,7 @@ class ParticleSystem;
 }  // namespace Torvane::Engine
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -85,7 +85,7 @@ private:
     Engine::Routine RemoveAfterDuration();
 
     std::vector<Affected> affectables;
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
 };
 
 }  // namespace Torvane::Affectors

@@ -1,11 +1,11 @@
 #include "projectiles/barrel.h"
 
 #include "buildings/building.h"
-#include "engine/debug.h"
-#include "engine/delegate.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/delegate.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Buildings {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/prefab.h"
-#include "engine/quaternion.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
+#include "engine/math/quaternion.h"
 
 namespace Torvane {
 class Building;

@@ -1,29 +1,19 @@
 #include "projectiles/blow_barrel.h"
 
 #include "buildings/building.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Buildings {
 
-namespace {
-
-UnitManager* FindUnitManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-}
-
-}  // namespace
-
 void BlowBarrel::Start() {
     SubscribeToBuilding();
-    unitManager = FindUnitManager();
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
 }
 
 void BlowBarrel::OnBuildingDestroyed() {
@@ -33,7 +23,7 @@ void BlowBarrel::OnBuildingDestroyed() {
         Engine::Debug::LogError("BlowBarrel '{}': the building has no configuration; no blast", gameObject().name);
         return;
     }
-    if (!unitManager) unitManager = FindUnitManager();
+    if (!unitManager) unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
     UnitManager* manager = unitManager.Get();
     if (!manager) {
         Engine::Debug::LogError("BlowBarrel '{}': the match has no UnitManager; no blast", gameObject().name);

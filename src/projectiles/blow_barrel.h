@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "projectiles/barrel.h"
 
 namespace Torvane {

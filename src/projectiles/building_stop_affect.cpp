@@ -2,17 +2,17 @@
 
 #include "buildings/building.h"
 #include "buildings/castle.h"
-#include "engine/delegate.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "match/game_controller.h"
+#include "core/i_game_pause_state.h"
+#include "engine/core/delegate.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "units/i_damageable.h"
 
 namespace Torvane {
 
-void BuildingStopAffect::Awake() { gameController = Core::GameController::Current(); }
+void BuildingStopAffect::Awake() { gameController = Core::IGamePauseState::Current(); }
 
 void BuildingStopAffect::OnDestroy() { Unsubscribe(); }
 
@@ -89,7 +89,7 @@ void BuildingStopAffect::Unsubscribe() {
 }
 
 bool BuildingStopAffect::MatchPaused() const {
-    const Core::GameController* controller = gameController.Get();
+    const Core::IGamePauseState* controller = gameController.Get();
     return controller && controller->GamePaused();
 }
 

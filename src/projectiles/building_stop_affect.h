@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "buildings/i_building_stop_affect.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "projectiles/building_affector.h"
 
 namespace Torvane::Engine {
@@ -12,7 +12,7 @@ class ParticleSystem;
 }
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -51,7 +51,7 @@ private:
     void ReplaceCastleFreeze();
     void Dismiss();
 
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
     Engine::Ref<Torvane::Building> subscribedBuilding;
     bool executed = false;
     bool ended = false;

@@ -1,7 +1,7 @@
 #include "projectiles/cannon_ball.h"
 
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 
 namespace Torvane::Projectiles {
 

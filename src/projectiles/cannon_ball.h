@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/projectile_config.h"
-#include "engine/routine.h"
-#include "projectiles/projectile.h"
+#include "engine/core/routine.h"
+#include "units/projectile.h"
 
 namespace Torvane::Projectiles {
 

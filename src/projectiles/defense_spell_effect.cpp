@@ -1,6 +1,6 @@
 #include "projectiles/defense_spell_effect.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace Torvane::Effects {
 

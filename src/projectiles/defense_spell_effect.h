@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 
 namespace Torvane::Effects {
 

@@ -1,12 +1,12 @@
 #include "projectiles/dirt_barrel.h"
 
 #include "buildings/building.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "projectiles/area_affector.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane::Buildings {
 

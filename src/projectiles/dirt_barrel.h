@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/prefab.h"
+#include "engine/core/prefab.h"
 #include "projectiles/barrel.h"
 
 namespace Torvane::Buildings {

@@ -1,6 +1,6 @@
 #include "projectiles/effect.h"
 
-#include "projectiles/particle_playback.h"
+#include "units/particle_playback.h"
 
 namespace Torvane {
 

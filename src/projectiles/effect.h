@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane::Engine {
 class ParticleSystem;

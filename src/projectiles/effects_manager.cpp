@@ -7,9 +7,9 @@
 #include "data/base_building_config.h"
 #include "data/destroy_effects_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "projectiles/aliance_destroy_effect.h"
-#include "projectiles/undead_destroy_effect.h"
+#include "engine/core/debug.h"
+#include "units/aliance_destroy_effect.h"
+#include "units/undead_destroy_effect.h"
 
 namespace Torvane {
 

@@ -1,27 +1,17 @@
 #include "projectiles/gold_barrel.h"
 
 #include "buildings/building.h"
-#include "core/state/app_state_controller.h"
+#include "buildings/i_gold_manager.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "player/gold_manager.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane::Buildings {
 
-namespace {
-
-Torvane::GoldManager* FindGoldManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<Torvane::GoldManager>();
-}
-
-}  // namespace
-
 void GoldBarrel::Awake() { SubscribeToBuilding(); }
 
-void GoldBarrel::Start() { goldManager = FindGoldManager(); }
+void GoldBarrel::Start() { goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry()); }
 
 void GoldBarrel::OnBuildingDestroyed() {
     SpawnDestroyEffect();
@@ -30,8 +20,8 @@ void GoldBarrel::OnBuildingDestroyed() {
         Engine::Debug::LogError("GoldBarrel '{}': the building has no configuration; nothing paid", gameObject().name);
         return;
     }
-    if (!goldManager) goldManager = FindGoldManager();
-    Torvane::GoldManager* gold = goldManager.Get();
+    if (!goldManager) goldManager = Core::FindManager<Torvane::IGoldManager>(Core::StateRegistry());
+    Torvane::IGoldManager* gold = goldManager.Get();
     if (!gold) {
         Engine::Debug::LogError("GoldBarrel '{}': the match has no GoldManager; nothing paid", gameObject().name);
         return;

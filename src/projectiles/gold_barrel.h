@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "projectiles/barrel.h"
 
 namespace Torvane {
-class GoldManager;
+class IGoldManager;
 }
 
 namespace Torvane::Buildings {
@@ -20,7 +20,7 @@ protected:
     void OnBuildingDestroyed() override;
 
 private:
-    Engine::Ref<Torvane::GoldManager> goldManager;
+    Engine::Ref<Torvane::IGoldManager> goldManager;
 };
 
 }  // namespace Torvane::Buildings

@@ -1,6 +1,6 @@
 #include "projectiles/instant_death_effect.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane {
 

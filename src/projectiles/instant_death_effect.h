@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/effect_config.h"
-#include "engine/routine.h"
-#include "projectiles/visual_effect.h"
+#include "engine/core/routine.h"
+#include "units/visual_effect.h"
 
 namespace Torvane {
 

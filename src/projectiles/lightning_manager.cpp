@@ -1,12 +1,12 @@
 #include "projectiles/lightning_manager.h"
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/plane.h"
-#include "engine/quaternion.h"
-#include "engine/ray.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/math/plane.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/ray.h"
+#include "engine/core/world.h"
 
 using namespace Torvane::Engine;
 

@@ -1,7 +1,7 @@
 #include "projectiles/meteor_projectile.h"
 
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 
 namespace Torvane::Projectiles {
 

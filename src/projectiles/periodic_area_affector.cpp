@@ -1,21 +1,15 @@
 #include "projectiles/periodic_area_affector.h"
 
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "core/manager_lookup.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Affectors {
 
 namespace {
-
-UnitManager* FindUnitManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-}
 
 // The registry answers the enemies of the side it is asked for.
 bool OtherSide(Torvane::Team team, Torvane::Team& other) {
@@ -29,7 +23,7 @@ bool OtherSide(Torvane::Team team, Torvane::Team& other) {
 
 void PeriodicAreaAffector::Start() {
     AreaAffector::Start();
-    unitManager = FindUnitManager();
+    unitManager = Core::FindManager<UnitManager>(Core::StateRegistry());
     if (!unitManager)
         Engine::Debug::LogError("PeriodicAreaAffector '{}': the match has no UnitManager", gameObject().name);
     StartCoroutine(DamageRoutine());

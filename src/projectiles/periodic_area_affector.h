@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "projectiles/area_affector.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 class IDamageable;

@@ -2,7 +2,7 @@
 
 #include "data/asset_kinds.h"
 #include "projectiles/arrow_projectile.h"
-#include "projectiles/axe_projectile.h"
+#include "units/axe_projectile.h"
 #include "projectiles/ballista_arrow_projectile.h"
 #include "projectiles/cannon_ball.h"
 #include "projectiles/electric_ball.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/collider.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/quaternion.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/physics/collider.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 using namespace Torvane::Engine;
 

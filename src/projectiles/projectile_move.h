@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
 
 namespace Torvane::Engine {
 class Collider;

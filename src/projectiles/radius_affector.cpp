@@ -2,41 +2,35 @@
 
 #include <algorithm>
 
+#include "buildings/unit_manager.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "match/game_controller.h"
+#include "core/i_game_pause_state.h"
+#include "core/manager_lookup.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "projectiles/area_affector.h"
 #include "units/i_affectable.h"
 #include "units/i_damageable.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 
 namespace Torvane::Affectors {
 
 namespace {
 
-UnitManager* FindUnitManager() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
-}
-
 Core::EventsBus::Interfaces::IEventBus& Bus() { return Core::EventsBus::EventBusController::I().Bus(); }
 
 }  // namespace
 
-void RadiusAffector::Awake() { gameController = Core::GameController::Current(); }
+void RadiusAffector::Awake() { gameController = Core::IGamePauseState::Current(); }
 
 void RadiusAffector::OnDestroy() { Unsubscribe(); }
 
 std::vector<IDamageable*> RadiusAffector::Affect() {
     std::vector<IDamageable*> affected;
-    UnitManager* manager = FindUnitManager();
+    UnitManager* manager = Core::FindManager<UnitManager>(Core::StateRegistry());
     if (!manager) {
         Engine::Debug::LogError("RadiusAffector '{}': the match has no UnitManager", gameObject().name);
         return affected;
@@ -65,7 +59,7 @@ Engine::Routine RadiusAffector::Expire() {
     float timer = Duration;
     while (timer > 0.0f) {
         co_await Engine::NextFrame();
-        const Core::GameController* controller = gameController.Get();
+        const Core::IGamePauseState* controller = gameController.Get();
         if (!controller || !controller->GamePaused()) timer -= Engine::Time::deltaTime();
     }
     RemoveModifier();

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "units/stat_modifier.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane::Core {
-class GameController;
+class IGamePauseState;
 }
 
 namespace Torvane {
@@ -52,7 +52,7 @@ private:
     void Unsubscribe();
 
     std::vector<Target> targets;
-    Engine::Ref<Core::GameController> gameController;
+    Engine::Ref<Core::IGamePauseState> gameController;
     bool subscribed = false;
     bool expired = false;
 };

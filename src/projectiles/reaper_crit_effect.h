@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/effect_config.h"
-#include "projectiles/visual_effect.h"
+#include "units/visual_effect.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/projectile_config.h"
-#include "projectiles/projectile.h"
+#include "units/projectile.h"
 
 namespace Torvane {
 

@@ -1,6 +1,6 @@
 #include "projectiles/unit_defense_effect.h"
 
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 
 namespace Torvane::Effects {
 

@@ -1,6 +1,6 @@
 #include "ui/agree_field.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane {
 

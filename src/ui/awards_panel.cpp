@@ -7,17 +7,17 @@
 #include <fmt/format.h>
 
 #include "audio/audio_manager.h"
-#include "core/state/app_state_controller.h"
-#include "engine/animator.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
-#include "engine/time.h"
-#include "engine/xml_serializer.h"
-#include "ui/awards_view_config.h"
+#include "core/manager_lookup.h"
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/input.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/core/time.h"
+#include "engine/storage/xml_serializer.h"
+#include "progression/awards_view_config.h"
 
 namespace Torvane::UI {
 
@@ -240,8 +240,7 @@ void AwardsPanel::SetAwardIcon(const std::string& spriteName, float scale) {
 }
 
 void AwardsPanel::PlayRewardSound() {
-    Core::State::AppStateController* controller = Core::State::AppStateController::I();
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
+    AudioManager* manager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
     if (!manager) {
         ReportMissing("AudioManager in the global registry");
         return;

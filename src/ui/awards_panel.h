@@ -11,12 +11,13 @@
 #include "data/building_type.h"
 #include "data/race.h"
 #include "data/unit_type.h"
-#include "engine/behaviour.h"
-#include "engine/color.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/task.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/task.h"
+#include "match/i_awards_panel.h"
 #include "progression/award_data.h"
 
 namespace Torvane::Engine {
@@ -40,25 +41,8 @@ namespace Torvane::UI {
 /// A match controller builds the view model, calls Init, subscribes to OnFinish, calls
 /// Show, and on OnFinish unsubscribes and calls Close. A widget left unset is reported
 /// once and that part of the screen is skipped.
-class AwardsPanel : public Engine::Behaviour {
+class AwardsPanel : public Engine::Behaviour, public IAwardsPanel {
 public:
-    /// What the match controller hands to the panel. Missing lists show nothing.
-    struct ViewModel {
-        bool PlayerWon = false;
-        int PVELevel = 0;
-        int WarleaderLevel = 1;                  // after the grant
-        bool NewLevelAchieved = false;           // not read by the panel
-        ::Torvane::Race Race = ::Torvane::Race::Kingdom;
-        int WarleaderExperience = 0;             // before the grant
-        int WarleaderGivenExperience = 0;
-        int WarleaderNextLevelExperience = 0;    // the next threshold before the grant
-        std::string WarleaderSprite;             // sprite name of the avatar
-        std::optional<std::vector<Warleaders::AwardData>> AwardsData;           // special unlocks
-        std::optional<std::vector<Warleaders::AwardData>> WarleaderAwardsData;  // level-up awards
-        std::optional<std::vector<Config::BuildingType>> BuildingsRewards;
-        std::optional<std::vector<Data::UnitType>> UnitsRewards;
-    };
-
     /// The name and icon sprite of a rewarded building or unit, from its configuration.
     struct RewardView {
         std::string name;
@@ -72,6 +56,7 @@ public:
     static constexpr std::string_view kUnlockedSuffix = "<color=#cefdab> unlocked!</color>";
 
     Engine::Event<> OnFinish;
+    Engine::Event<>& Finished() override { return OnFinish; }
 
     Engine::Color kingdomColor = Engine::Color::white();
     Engine::Color immortalsColor = Engine::Color::white();
@@ -98,16 +83,16 @@ public:
 
     /// Not started; keeps the view model, shows the avatar in warleaderIcon, hides awardIcon.
     /// The screen indices start again from 0.
-    void Init(ViewModel model);
+    void Init(ViewModel model) override;
     /// Activates the panel with the victory or defeat image; after kShowDelayMs of real time
     /// lights the race's colour, shows the first screen and starts taking taps.
-    void Show();
+    void Show() override;
     /// Shows the next screen, or ends the sequence and raises OnFinish after the last one.
     /// Throws std::invalid_argument (AwardsViewConfig::kMissingMessage) when an award has
     /// no view configuration; the sequence has moved past that award by then.
     void NextStep();
     /// Hides the avatar, the progress bar and the panel.
-    void Close();
+    void Close() override;
 
     void Update() override;
 

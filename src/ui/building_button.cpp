@@ -1,6 +1,6 @@
 #include "ui/building_button.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane {
 

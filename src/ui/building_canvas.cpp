@@ -1,7 +1,7 @@
 #include "ui/building_canvas.h"
 
-#include "engine/camera.h"
-#include "engine/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace Torvane {
 

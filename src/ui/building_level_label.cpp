@@ -1,10 +1,10 @@
 #include "ui/building_level_label.h"
 
-#include "engine/canvas.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/horizontal_layout_group.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/core/world.h"
 
 namespace Torvane::UI {
 

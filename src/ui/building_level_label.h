@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "buildings/i_building_level_label.h"
-#include "engine/behaviour.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class Canvas;

@@ -1,7 +1,7 @@
 #include "ui/building_levls_sprite_holder.h"
 
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane::Engine {
 struct Sprite;

@@ -3,26 +3,23 @@
 #include <string>
 
 #include "buildings/buildings_limit_manager.h"
+#include "core/manager_lookup.h"
 #include "core/pool.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "ui/building_limit_popup.h"
 
 namespace Torvane {
 
 void BuildingLimitUI::Start() {
-    if (auto* controller = Core::State::AppStateController::I(); controller && controller->CurrentState())
-        buildingManager = controller->CurrentState()->GetManagerHolder().GetManager<BuildingsLimitManager>();
+    buildingManager = Core::FindManager<BuildingsLimitManager>(
+        Core::StateRegistry(),
+        "BuildingLimitUI '{}': no BuildingsLimitManager in the battle's registry; the building limit is not shown",
+        name());
     BuildingsLimitManager* manager = buildingManager.Get();
-    if (!manager) {
-        Engine::Debug::LogError("BuildingLimitUI '{}': no BuildingsLimitManager in the battle's registry; the "
-                                "building limit is not shown",
-                                name());
-        return;
-    }
+    if (!manager) return;
     UpdateLabel();
     manager->UserUpdateLabel.Subscribe(Engine::Delegate(this, &BuildingLimitUI::UpdateLabel));
     manager->UserTryWithMaximum.Subscribe(Engine::Delegate(this, &BuildingLimitUI::ShowPopup));

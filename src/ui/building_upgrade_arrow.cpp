@@ -1,8 +1,8 @@
 #include "ui/building_upgrade_arrow.h"
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/skeleton_graphic.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/skeleton_graphic.h"
 
 namespace Torvane {
 

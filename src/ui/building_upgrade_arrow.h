@@ -1,9 +1,9 @@
 #pragma once
 
 #include "buildings/i_building_upgrade_arrow.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class SkeletonGraphic;

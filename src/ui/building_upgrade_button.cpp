@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/ui/button.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 
 namespace Torvane::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/building_upgrade_node.h"
-#include "engine/color.h"
-#include "engine/delegate.h"
-#include "engine/ref.h"
+#include "engine/math/color.h"
+#include "engine/core/delegate.h"
+#include "engine/core/ref.h"
 #include "ui/building_button.h"
 
 namespace Torvane::Engine {

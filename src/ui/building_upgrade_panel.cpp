@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/button.h"
-#include "engine/debug.h"
-#include "engine/horizontal_layout_group.h"
+#include "engine/ui/button.h"
+#include "engine/core/debug.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "ui/building_upgrade_button.h"
 
 namespace Torvane::UI {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/building_upgrade_node.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "ui/popup.h"
+#include "core/popup.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "player/i_building_upgrade_panel.h"
 
 namespace Torvane::Engine {
 class Button;
@@ -20,18 +20,12 @@ class BuildingUpgradeButton;
 /// a lock when the user does not own the child's unit, red when the user cannot pay) and the
 /// remove button. Slots beyond the children are hidden; children beyond the slots are not
 /// shown.
-class BuildingUpgradePanel : public Popup {
+class BuildingUpgradePanel : public Popup, public IBuildingUpgradePanel {
 public:
-    struct BuildingUpgradeViewModel {
-        Config::BuildingUpgradeNode UpgradeNode;  // a copy of the child
-        bool Available = false;
-    };
-    struct UpgradesViewModel {
-        std::vector<BuildingUpgradeViewModel> Upgrades;
-    };
-
     Engine::Event<int> OnBuildingUpgradeClicked;  // the child's index
     Engine::Event<> OnBuildingRemoveClicked;
+    Engine::Event<int>& BuildingUpgradeClicked() override { return OnBuildingUpgradeClicked; }
+    Engine::Event<>& BuildingRemoveClicked() override { return OnBuildingRemoveClicked; }
 
     std::vector<Engine::Ref<BuildingUpgradeButton>> buildingUpgradeButtons;  // the fixed slots
     Engine::Ref<Engine::Button> destroyBuildingButton;
@@ -46,9 +40,9 @@ public:
 
     /// Fills slot i with upgrade i and shows it; hides the other slots. A single upgrade
     /// is shifted by paddingLeftWhenOne.
-    void Init(UpgradesViewModel model);
+    void Init(UpgradesViewModel model) override;
     /// Every slot is payable when `userMoney` is at least its node's Cost.
-    void UpdateBuildAvailability(int userMoney);
+    void UpdateBuildAvailability(int userMoney) override;
     /// Closes the popup, then both click events lose all their handlers.
     void Close() override;
 

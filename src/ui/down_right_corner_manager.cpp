@@ -8,12 +8,12 @@
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "data/base_building_config.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 
 namespace Torvane {
 

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"
-#include "engine/button.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "match/game_context.h"
 #include "ui/end_game_ui.h"
 

@@ -1,9 +1,9 @@
 #include "ui/end_game_canvas.h"
 
-#include "engine/canvas.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "ui/agree_field.h"
 
 namespace Torvane {

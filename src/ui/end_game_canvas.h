@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "ui/end_game_ui.h"
 
 namespace Torvane::Engine {

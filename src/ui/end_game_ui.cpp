@@ -4,18 +4,19 @@
 
 #include "audio/audio_manager.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_game_state.h"
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"
 #include "core/state/tutorial_state.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "match/game_context.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 namespace Torvane::Core {
 
@@ -43,8 +44,7 @@ void EndGameUI::Start() {
     auto& bus = EventBusController::I().Bus();
     bus.Subscribe<GameEndEvent>(Engine::Delegate(this, &EndGameUI::OnGameEnd));
     bus.Subscribe<RaceChosenEvent>(Engine::Delegate(this, &EndGameUI::OnRaceChosen));
-    if (auto* states = State::AppStateController::I())
-        audioManager = states->GlobalManagerHolder().GetManager<AudioManager>();
+    audioManager = FindManager<AudioManager>(GlobalRegistry());
     Hide();
 }
 

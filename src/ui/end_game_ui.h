@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui_layout.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class Image;

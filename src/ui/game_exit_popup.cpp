@@ -1,6 +1,6 @@
 #include "ui/game_exit_popup.h"
 
-#include "engine/button.h"
+#include "engine/ui/button.h"
 
 namespace Torvane::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "match/base_game_scene_controller.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 namespace Torvane::Engine {
 class Button;

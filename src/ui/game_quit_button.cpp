@@ -1,7 +1,7 @@
 #include "ui/game_quit_button.h"
 
-#include "engine/button.h"
-#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane::GameUI {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "match/base_game_scene_controller.h"
 
 namespace Torvane::Engine {

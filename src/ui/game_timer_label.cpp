@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/color.h"
-#include "engine/text.h"
+#include "engine/math/color.h"
+#include "engine/ui/text.h"
 
 namespace Torvane::UI {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "match/duel_timer_controller.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 namespace Torvane::Engine {
 class Text;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ui_layout.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::GameUI {
 

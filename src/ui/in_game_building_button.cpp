@@ -5,15 +5,15 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_added_to_set_event.h"
 #include "core/events_bus/events/set_building_removed_event.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_building_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
-#include "match/player_game_set.h"
-#include "ui/i_race_service.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "data/player_game_set.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_buildings_set.h"
 
 namespace Torvane {
@@ -23,10 +23,7 @@ namespace {
 using Core::EventsBus::EventBusController;
 using Core::EventsBus::Events::BuildingAddedToSetEvent;
 
-IRaceService* FindRaceService() {
-    auto* controller = Core::State::AppStateController::I();
-    return controller ? controller->GlobalManagerHolder().GetManager<IRaceService>() : nullptr;
-}
+IRaceService* FindRaceService() { return Core::FindManager<IRaceService>(Core::GlobalRegistry()); }
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/pointer_handlers.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/behaviour.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace Torvane::Engine {
 class Image;

@@ -6,12 +6,13 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_added_to_set_event.h"
 #include "core/events_bus/events/race_chosen_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "data/race_config.h"
-#include "engine/debug.h"
-#include "match/player_game_set.h"
+#include "engine/core/debug.h"
+#include "data/player_game_set.h"
 #include "progression/user_progress_controller.h"
-#include "ui/i_race_service.h"
+#include "progression/i_race_service.h"
 #include "ui/in_game_building_button.h"
 
 namespace Torvane {
@@ -20,12 +21,6 @@ namespace {
 
 using Core::EventsBus::EventBusController;
 using Core::EventsBus::Events::BuildingAddedToSetEvent;
-
-template <typename T>
-T* GlobalManager() {
-    auto* controller = Core::State::AppStateController::I();
-    return controller ? controller->GlobalManagerHolder().GetManager<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -43,13 +38,10 @@ void InGameBuildingsSet::Start() {
     bus.Subscribe<RaceChosenEvent>(Engine::Delegate(this, &InGameBuildingsSet::OnRaceChosen));
     bus.Subscribe<BuildingAddedToSetEvent>(Engine::Delegate(this, &InGameBuildingsSet::OnBuildingAdded));
     subscribed = true;
-    IRaceService* races = GlobalManager<IRaceService>();
-    if (!races) {
-        Engine::Debug::LogError("InGameBuildingsSet '{}': no race service in the global registry; the slots stay "
-                                "empty",
-                                name());
-        return;
-    }
+    IRaceService* races = Core::FindManager<IRaceService>(
+        Core::GlobalRegistry(), "InGameBuildingsSet '{}': no race service in the global registry; the slots stay empty",
+        name());
+    if (!races) return;
     TakeGameSet(races->GetUserGameSet());
 }
 
@@ -72,12 +64,12 @@ void InGameBuildingsSet::TakeGameSet(std::shared_ptr<Torvane::PlayerGameSet> set
     playerGameSet = std::move(set);
     inGameBuildingSet = buildingSetService.GetIngameBuildingConfigs(playerGameSet->Race());
     playerGameSet->SetIngameBuildingSet(inGameBuildingSet);
-    if (auto* keeper = GlobalManager<IPlayerGameSetController>())
+    if (auto* keeper = Core::FindManager<IPlayerGameSetController>(
+            Core::GlobalRegistry(),
+            "InGameBuildingsSet '{}': no PlayerGameSetController in the global registry; the battle will not see this "
+            "set",
+            name()))
         keeper->SetGameSet(playerGameSet);
-    else
-        Engine::Debug::LogError("InGameBuildingsSet '{}': no PlayerGameSetController in the global registry; the "
-                                "battle will not see this set",
-                                name());
     // A stored index the race's list no longer has leaves its slot empty rather than
     // showing the previous race's building.
     const std::size_t slots =
@@ -94,13 +86,13 @@ void InGameBuildingsSet::OnRaceChosen(const RaceChosenEvent& event) {
         return;
     }
     std::shared_ptr<Warleaders::Warleader> warleader;
-    if (auto* progress = GlobalManager<Warleaders::UserProgressController>())
+    if (auto* progress = Core::FindManager<Warleaders::UserProgressController>(
+            Core::GlobalRegistry(),
+            "InGameBuildingsSet '{}': no UserProgressController in the global registry; the new game set has no "
+            "warleader",
+            name()))
         warleader = progress->GetUserWarleader(race->Race() == Race::Kingdom ? Warleaders::WarleaderId::Warleader1
                                                                              : Warleaders::WarleaderId::Warleader2);
-    else
-        Engine::Debug::LogError("InGameBuildingsSet '{}': no UserProgressController in the global registry; the "
-                                "new game set has no warleader",
-                                name());
     TakeGameSet(std::make_shared<Torvane::PlayerGameSet>(race->Race(), race->CastleConfig(), std::move(warleader)));
 }
 
@@ -122,7 +114,8 @@ void InGameBuildingsSet::OnBuildingAdded(const BuildingAddedToSetEvent& event) {
     active->ChangeBuilding(event.buildingConfig);
     inGameBuildingSet[static_cast<std::size_t>(index)] = event.buildingConfig;
     if (playerGameSet) playerGameSet->SetIngameBuildingSet(inGameBuildingSet);
-    if (auto* keeper = GlobalManager<IPlayerGameSetController>()) keeper->ChangeBuilding(event.buildingConfig, static_cast<std::size_t>(index));
+    if (auto* keeper = Core::FindManager<IPlayerGameSetController>(Core::GlobalRegistry()))
+        keeper->ChangeBuilding(event.buildingConfig, static_cast<std::size_t>(index));
     if (!playerGameSet) return;
     if (inGameBuildingSet.size() < static_cast<std::size_t>(numOfBuildingsInGame)) {
         Engine::Debug::LogError("InGameBuildingsSet '{}': the set holds {} buildings instead of {}; the choice is "

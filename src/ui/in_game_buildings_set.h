@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "buildings/building_set_service.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "ui/i_player_game_set_controller.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "match/i_player_game_set_controller.h"
 
 namespace Torvane::Engine {
 class Text;

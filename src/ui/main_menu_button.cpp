@@ -2,8 +2,8 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/exit_to_main_menu_event.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/core/game_object.h"
 
 namespace Torvane::GameUI {
 

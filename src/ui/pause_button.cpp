@@ -1,9 +1,9 @@
 #include "ui/pause_button.h"
 
-#include "engine/button.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/ui/button.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "match/game_controller.h"
 
 namespace Torvane::GameUI {

@@ -1,10 +1,10 @@
 #include "ui/scene_loading_panel.h"
 
 #include "core/scene_manager.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/time.h"
 
 namespace Torvane {
 

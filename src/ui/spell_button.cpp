@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "core/state/app_state.h"
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/spell_asset.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/time.h"
+#include "engine/ui/button.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/core/time.h"
 #include "player/spell.h"
 #include "player/spells_holder.h"
 #include "ui/spells_panel.h"
@@ -29,9 +28,7 @@ Spells::Spell* SpellButton::Spell() {
     if (!spellAsset) return nullptr;
     if (Spells::Spell* found = spell.Get()) return found;
     // The holder collects the battle's spells when created; ask until it is there.
-    auto* states = Core::State::AppStateController::I();
-    if (!states || !states->CurrentState()) return nullptr;
-    if (const SpellsHolder* holder = states->CurrentState()->GetManagerHolder().GetManager<SpellsHolder>())
+    if (const SpellsHolder* holder = Core::FindManager<SpellsHolder>(Core::StateRegistry()))
         spell = holder->GetSpell(spellAsset->SpellType);
     return spell.Get();
 }

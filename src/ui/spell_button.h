@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/pointer_handlers.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 struct SpellAsset;

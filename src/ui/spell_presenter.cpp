@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 
 namespace Torvane::UI {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/behaviour.h"
-#include "engine/color.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "engine/core/ref.h"
 
 namespace Torvane::Engine {
 class Image;

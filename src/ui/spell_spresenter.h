@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 class SpellsCaster;

@@ -1,10 +1,10 @@
 #include "ui/spells_panel.h"
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/spell_casted_event.h"
+#include "data/events/spell_casted_event.h"
 #include "data/spell_asset.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "player/player_stats.h"
 #include "player/spell.h"
 #include "player/user_controller.h"

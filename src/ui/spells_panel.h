@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/color.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "player/i_spells_panel.h"
 
 namespace Torvane::Core::EventsBus::Events {

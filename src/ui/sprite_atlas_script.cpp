@@ -1,8 +1,8 @@
 #include "ui/sprite_atlas_script.h"
 
-#include "engine/debug.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/core/debug.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 
 namespace Torvane {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane::Engine {
 class SpriteAtlas;

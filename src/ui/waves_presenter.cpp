@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/wave_spawned_event.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
+#include "data/events/wave_spawned_event.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "ui/i_waves_progress.h"
 
 namespace Torvane::UI {

@@ -1,7 +1,7 @@
 #include "ui/window.h"
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "ui/window_manager.h"
 
 namespace Torvane {

@@ -1,8 +1,8 @@
 #include "ui/window_manager.h"
 
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/input.h"
+#include "engine/core/debug.h"
+#include "engine/core/input.h"
 #include "ui/window.h"
 
 namespace Torvane {

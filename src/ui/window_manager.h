@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/local_avoidance.h"
-#include "engine/path_mover.h"
-#include "engine/path_requester.h"
+#include "engine/navigation/local_avoidance.h"
+#include "engine/navigation/path_mover.h"
+#include "engine/navigation/path_requester.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 

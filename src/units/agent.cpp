@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/quaternion.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 

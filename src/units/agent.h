@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
-#include "units/stat.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class Transform;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/projectile_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/transform.h"
-#include "projectiles/axe_projectile.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/transform.h"
+#include "units/axe_projectile.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"

@@ -5,9 +5,9 @@
 #include "core/pool.h"
 #include "data/destroy_effects_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "projectiles/aliance_destroy_effect.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "units/aliance_destroy_effect.h"
 
 namespace Torvane::Units {
 

@@ -7,8 +7,8 @@
 
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 

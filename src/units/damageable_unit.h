@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/behaviour.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 

@@ -5,10 +5,10 @@
 #include "data/base_unit_config.h"
 #include "data/effect_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "projectiles/visual_effect.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "units/visual_effect.h"
 #include "units/unit.h"
 
 namespace Torvane {

@@ -1,6 +1,6 @@
 #include "units/heal_skill.h"
 
-#include "engine/particle_system.h"
+#include "engine/animation/particle_system.h"
 #include "units/i_affectable.h"
 
 namespace Torvane::Skills {

@@ -3,17 +3,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "engine/xml_serializer.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/storage/xml_serializer.h"
 #include "units/heal_skill.h"
+#include "units/i_unit_registry.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {
@@ -37,8 +37,7 @@ Torvane::Team OtherSide(Torvane::Team side) {
 }  // namespace
 
 void Healer::Start(Unit& owner, bool startDelay) {
-    if (auto* app = Core::State::AppStateController::I(); app && app->CurrentState())
-        unitManager = app->CurrentState()->GetManagerHolder().GetManager<UnitManager>();
+    unitManager = Core::FindManager<IUnitRegistry>(Core::StateRegistry());
     if (startDelay) StartHealDelay(owner);
 }
 
@@ -70,7 +69,7 @@ void Healer::Update(Unit& owner, Skills::HealSkill* healSkill) {
     healSkillNewTryTimer = healSkillTryDelay;
     // The registry answers the other side's enemies: the healer's own side, itself included.
     friends.clear();
-    if (UnitManager* registry = unitManager.Get())
+    if (IUnitRegistry* registry = unitManager.Get())
         registry->GetUnitsInRadius(owner.transform().position(), healSkillRange, OtherSide(owner.Team()), false,
                                    friends);
     healSkillReady = false;

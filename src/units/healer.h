@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "units/i_damageable.h"
 
 namespace Torvane::Skills {
@@ -13,7 +13,7 @@ class HealSkill;
 namespace Torvane {
 
 class Unit;
-class UnitManager;
+class IUnitRegistry;
 
 /// What the three healer kinds share: every HealSkillDelay + 1 seconds (after the first
 /// delay) they heal all friends within HealSkillRadius, themselves included, whether or not
@@ -42,7 +42,7 @@ private:
 
     float healSkillDelay = 0.0f;
     bool healSkillReady = false;
-    Engine::Ref<UnitManager> unitManager;
+    Engine::Ref<IUnitRegistry> unitManager;
     float healSkillRange = 0.0f;
     float healSkillNewTryTimer = 0.0f;  // survives pooling
     std::vector<IDamageable*> friends;  // reused between heals

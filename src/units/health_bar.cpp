@@ -1,8 +1,8 @@
 #include "units/health_bar.h"
 
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/core/transform.h"
 
 namespace Torvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/color.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Canvas;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/stat_type.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/target_type.h"
-#include "units/team.h"
+#include "data/team.h"
 
 namespace Torvane::Engine {
 class Transform;

@@ -1,8 +1,8 @@
 #include "units/instant_death_skill.h"
 
 #include "data/effects_config.h"
-#include "engine/transform.h"
-#include "projectiles/visual_effect.h"
+#include "engine/core/transform.h"
+#include "units/visual_effect.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
 

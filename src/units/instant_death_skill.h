@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 class EffectConfig;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 class EffectConfig;

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/nav_mesh_agent.h"
-#include "engine/nav_mesh_obstacle.h"
-#include "engine/navigation_world.h"
-#include "engine/time.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/core/time.h"
 
 namespace Torvane {
 

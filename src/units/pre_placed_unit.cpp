@@ -3,9 +3,9 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
-#include "engine/debug.h"
-#include "engine/xml_serializer.h"
-#include "match/game_context.h"
+#include "data/i_game_context.h"
+#include "engine/core/debug.h"
+#include "engine/storage/xml_serializer.h"
 #include "units/unit.h"
 
 namespace Torvane {
@@ -17,7 +17,7 @@ void PrePlacedUnit::Start() {
         return;
     }
     const Config::BaseUnitConfig* config = nullptr;
-    if (const GameContext* context = GameContext::I())
+    if (const IGameContext* context = IGameContext::Current())
         for (const Config::BaseUnitConfig* candidate : context->UnitsConfig())
             if (candidate && candidate->UnitType() == unitType) {
                 config = candidate;

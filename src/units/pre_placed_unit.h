@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/unit_type.h"
-#include "engine/behaviour.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "data/team.h"
 
 namespace Torvane {
 

@@ -2,10 +2,10 @@
 
 #include "data/effects_config.h"
 #include "data/projectile_config.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "projectiles/projectile.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "units/projectile.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
 

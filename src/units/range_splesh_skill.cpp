@@ -1,11 +1,11 @@
 #include "units/range_splesh_skill.h"
 
-#include "engine/debug.h"
-#include "engine/random.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "units/i_unit_registry.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 
 namespace Torvane {
 
@@ -40,7 +40,7 @@ void RangeSpleshSkill::OnTargetReached(Projectiles::Projectile& projectile) {
     if (chance > spleshChance.Value) return;
     // The centre is the latest attack's target, also for a shot fired before it.
     IDamageable* centre = target.Get();
-    UnitManager* registry = unitManager.Get();
+    IUnitRegistry* registry = unitManager.Get();
     if (!centre || !unit || !registry) return;
     registry->GetUnitsInRadius(centre->ViewTransform().position(), spleshRadius.Value, unit->Team(), false, inRadius);
     const float splash = spleshDamagePercent.Value * damage.Value;

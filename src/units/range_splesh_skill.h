@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "units/range_attack_skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 
-class UnitManager;
+class IUnitRegistry;
 
 /// A ranged attack that, on a fraction-scale roll of SpleshChance, fires the splash shot and
 /// splashes a share of the Damage onto the enemy units around its latest target. Buildings and
@@ -31,7 +31,7 @@ private:
     Stat spleshDamagePercent;
     Stat spleshRadius;
     Stat spleshChance;
-    Engine::Ref<UnitManager> unitManager;
+    Engine::Ref<IUnitRegistry> unitManager;
     float chance = 0.0f;
     std::vector<IDamageable*> inRadius;  // reused by every splash
 };

@@ -7,31 +7,21 @@
 
 #include <fmt/format.h>
 
-#include "core/state/app_state_controller.h"
+#include "core/manager_lookup.h"
 #include "data/base_unit_config.h"
 #include "data/effects_config.h"
 #include "data/template_factory.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/transform.h"
-#include "engine/xml_serializer.h"
-#include "projectiles/visual_effect.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/storage/xml_serializer.h"
+#include "units/i_unit_registry.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
+#include "units/visual_effect.h"
 
 namespace Torvane::Skills {
-
-namespace {
-
-Core::ManagerHolder* CurrentRegistry() {
-    auto* controller = Core::State::AppStateController::I();
-    if (!controller || !controller->CurrentState()) return nullptr;
-    return &controller->CurrentState()->GetManagerHolder();
-}
-
-}  // namespace
 
 std::size_t QueryRoomFor(float radius) {
     constexpr float kUnitsPerSquareMetre = 2.0f;
@@ -57,15 +47,9 @@ Stat RequireStat(const Unit& unit, Data::StatType type, const char* skillName) {
 
 std::optional<Stat> OptionalStat(const Unit& unit, Data::StatType type) { return unit.Stats().GetStat(type); }
 
-EffectsConfig* FindEffectsConfig() {
-    Core::ManagerHolder* registry = CurrentRegistry();
-    return registry ? registry->GetManager<EffectsConfig>() : nullptr;
-}
+EffectsConfig* FindEffectsConfig() { return Core::FindManager<EffectsConfig>(Core::StateRegistry()); }
 
-UnitManager* FindUnitManager() {
-    Core::ManagerHolder* registry = CurrentRegistry();
-    return registry ? registry->GetManager<UnitManager>() : nullptr;
-}
+IUnitRegistry* FindUnitManager() { return Core::FindManager<IUnitRegistry>(Core::StateRegistry()); }
 
 bool PercentRoll(float chance) { return Engine::Random::Range(0.01f, 100.0f) <= chance; }
 

@@ -6,13 +6,13 @@
 
 #include "data/stat_type.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 class EffectConfig;
 class EffectsConfig;
 class Unit;
-class UnitManager;
+class IUnitRegistry;
 }  // namespace Torvane
 
 namespace Torvane::Skills {
@@ -29,7 +29,7 @@ std::string DescribeUnit(const Unit& unit);
 /// The match's effect set and unit registry from the current state's registry; null when
 /// there is no current state or it holds none.
 EffectsConfig* FindEffectsConfig();
-UnitManager* FindUnitManager();
+IUnitRegistry* FindUnitManager();
 
 /// Room for what a radius query of the registry can find in a packed crowd (about one unit
 /// per half square metre, at most 512), so splash and heal buffers are sized once at Init

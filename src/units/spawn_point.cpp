@@ -3,10 +3,10 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
-#include "engine/debug.h"
-#include "engine/random.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "units/unit.h"
 
 namespace Torvane {

@@ -4,9 +4,9 @@
 
 #include "core/i_pauseble.h"
 #include "data/spawn_point_type.h"
-#include "engine/behaviour.h"
-#include "engine/routine.h"
-#include "units/team.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
+#include "data/team.h"
 
 namespace Torvane::Config {
 class BaseUnitConfig;

@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "units/i_unit_registry.h"
 #include "units/skill_support.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 
 namespace Torvane {
 
@@ -28,7 +28,7 @@ void SpleshSkill::Init(Unit& owner) {
 
 void SpleshSkill::Execute() {
     IDamageable* centre = target.Get();
-    UnitManager* registry = unitManager.Get();
+    IUnitRegistry* registry = unitManager.Get();
     if (!centre || !unit || !registry) return;
     registry->GetUnitsInRadius(centre->ViewTransform().position(), spleshRadius.Value, unit->Team(), false, inRadius);
 

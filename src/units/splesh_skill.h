@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 
-class UnitManager;
+class IUnitRegistry;
 
 /// A second skill that splashes a share of the unit's Damage onto every enemy unit around the
 /// target, air units included. The target itself takes nothing from it.
@@ -23,7 +23,7 @@ private:
     Stat damage;
     Stat spleshDamagePercent;
     Stat spleshRadius;
-    Engine::Ref<UnitManager> unitManager;
+    Engine::Ref<IUnitRegistry> unitManager;
     std::vector<IDamageable*> inRadius;  // reused by every splash
     std::string report;                  // reused for the diagnostic line
 };

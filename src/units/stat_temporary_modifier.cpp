@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/behaviour.h"
-#include "engine/task.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/task.h"
 #include "units/i_affectable.h"
 #include "units/unit_stats.h"
 

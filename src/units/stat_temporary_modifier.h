@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ref.h"
-#include "units/stat_modifier.h"
+#include "engine/core/ref.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 

@@ -1,8 +1,8 @@
 #include "units/target_provider.h"
 
-#include "engine/collider.h"
-#include "engine/physics.h"
-#include "engine/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
 #include "units/unit_grid.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/layer_mask.h"
-#include "engine/vector3.h"
+#include "engine/core/layer_mask.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Engine {
 class Collider;

@@ -1,6 +1,6 @@
 #include "units/test_unit.h"
 
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 #include "units/agent.h"
 
 namespace Torvane {

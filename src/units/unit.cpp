@@ -9,21 +9,20 @@
 #include "audio/audio_name.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_died_event.h"
+#include "core/i_game_pause_state.h"
+#include "core/manager_lookup.h"
 #include "core/pool.h"
-#include "core/state/app_state_controller.h"
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/collider.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/time.h"
-#include "engine/transform.h"
-#include "engine/xml_serializer.h"
-#include "match/game_controller.h"
-#include "player/gold_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/storage/xml_serializer.h"
 #include "units/agent.h"
 #include "units/skill.h"
 #include "units/unit_animation_controller.h"
@@ -96,12 +95,7 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
         for (const Ability& ability : unitConfig.Abilities()) const_cast<Ability&>(ability).Activate(*stats);
     }
 
-    goldManager = nullptr;
-    audioManager = nullptr;
-    if (auto* app = Core::State::AppStateController::I()) {
-        if (app->CurrentState()) goldManager = app->CurrentState()->GetManagerHolder().GetManager<GoldManager>();
-        audioManager = app->GlobalManagerHolder().GetManager<AudioManager>();
-    }
+    audioManager = Core::FindManager<AudioManager>(Core::GlobalRegistry());
 
     agent->Init(*this);
     agent->Enable();
@@ -123,8 +117,7 @@ void Unit::Init(const Config::BaseUnitConfig& unitConfig, Torvane::Team unitTeam
     destroyDelay = kDefaultDestroyDelay;
     canUpdateTargetPosition = true;
 
-    if (Core::GameController* controller = Core::GameController::Current(); controller && controller->GamePaused())
-        Pause();
+    if (const Core::IGamePauseState* match = Core::IGamePauseState::Current(); match && match->GamePaused()) Pause();
 }
 
 void Unit::Pause() {

@@ -4,13 +4,13 @@
 
 #include "core/i_pauseble.h"
 #include "data/i_configurable_unit.h"
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class AudioClip;
@@ -32,7 +32,6 @@ namespace Torvane {
 
 class Agent;
 class AudioManager;
-class GoldManager;
 class UnitAnimationController;
 class UnitHealthBar;
 class UnitStats;
@@ -104,8 +103,6 @@ public:
     bool Paused() const { return paused; }
     /// The unit's damage component, what target lists and attackers hold; null before Init.
     IDamageable* DamageBehaviour() const { return damageBehaviour; }
-    /// The match's gold manager found at Init; null outside a battle.
-    GoldManager* MatchGoldManager() const { return goldManager.Get(); }
     /// The target of the latest attack command; null when none or dead.
     IDamageable* Target() const { return target.Get(); }
 
@@ -140,7 +137,6 @@ private:
     void ReturnToPool();
 
     IDamageable* damageBehaviour = nullptr;
-    Engine::Ref<GoldManager> goldManager;  // the match's; nothing pays per hit, so unread
     Engine::Ref<AudioManager> audioManager;
     Engine::RoutineHandle attackCooldownRoutine;
     Engine::Ref<IDamageable> attackTarget;  // the target of the attack animation in progress

@@ -5,9 +5,9 @@
 
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
-#include "engine/animator.h"
-#include "engine/debug.h"
-#include "engine/xml_serializer.h"
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/storage/xml_serializer.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/delegate.h"
-#include "engine/event.h"
-#include "engine/routine.h"
-#include "units/stat.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/delegate.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "data/stat.h"
 
 namespace Torvane::Engine {
 class Animator;

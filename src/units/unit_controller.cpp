@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "buildings/castles_pos_provider.h"
-#include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
-#include "units/team.h"
+#include "core/manager_lookup.h"
+#include "data/team.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
+#include "units/castles_pos_provider.h"
+#include "units/i_unit_registry.h"
 #include "units/unit.h"
-#include "units/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {
@@ -37,15 +37,10 @@ void UnitController::Awake() {
 }
 
 void UnitController::Start() {
-    auto* controller = Core::State::AppStateController::I();
-    UnitManager* manager = controller && controller->CurrentState()
-                               ? controller->CurrentState()->GetManagerHolder().GetManager<UnitManager>()
-                               : nullptr;
-    if (!manager)
-        Engine::Debug::LogError("UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no "
-                                "targets",
-                                gameObject().name);
-    unitManager = manager;
+    unitManager = Core::FindManager<IUnitRegistry>(
+        Core::StateRegistry(),
+        "UnitController on \"{}\": no UnitManager in the match's registry; the unit finds no targets",
+        gameObject().name);
 }
 
 void UnitController::OnDestroy() {
@@ -84,7 +79,7 @@ Engine::Routine UnitController::UpdateTarget() {
 }
 
 void UnitController::SearchTarget() {
-    UnitManager* manager = unitManager.Get();
+    IUnitRegistry* manager = unitManager.Get();
     if (!manager || !unit) return;
     const Engine::Vector3 position = transform().position();
     const Torvane::Team team = unit->Team();

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/i_pauseble.h"
-#include "engine/behaviour.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 
 class Unit;
-class UnitManager;
+class IUnitRegistry;
 
 /// Decides every frame where the unit walks and whom it attacks: the enemy castle when it
 /// holds no target, the target while it is within detection range, an attack once it is
@@ -50,7 +50,7 @@ private:
     Engine::RoutineHandle updateTargetRoutine;
     Stat attackRange;
     Stat enemyDetectRange;
-    Engine::Ref<UnitManager> unitManager;
+    Engine::Ref<IUnitRegistry> unitManager;
     bool pause = false;
 };
 

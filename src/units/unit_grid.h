@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "units/i_damageable.h"
 
 namespace Torvane {

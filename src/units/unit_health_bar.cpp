@@ -5,9 +5,9 @@
 
 #include "data/base_unit_config.h"
 #include "data/template_factory.h"
-#include "engine/camera.h"
-#include "engine/debug.h"
-#include "engine/transform.h"
+#include "engine/render/camera.h"
+#include "engine/core/debug.h"
+#include "engine/core/transform.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/health_bar.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/pointer_handlers.h"
+#include "engine/core/behaviour.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace Torvane::Engine {
 class Image;

@@ -1,6 +1,6 @@
 #include "units/unit_shader_changer.h"
 
-#include "engine/skinned_mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace Torvane {
 

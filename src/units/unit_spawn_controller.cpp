@@ -3,12 +3,13 @@
 #include "audio/audio_manager.h"
 #include "audio/audio_name.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/spawn_units_event.h"
+#include "core/manager_lookup.h"
 #include "core/state/app_state_controller.h"
 #include "core/timer_config.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 
 namespace Torvane::Core {
 
@@ -23,13 +24,10 @@ void UnitSpawnController::Awake() {
 }
 
 void UnitSpawnController::Start() {
-    auto* controller = State::AppStateController::I();
-    AudioManager* manager = controller ? controller->GlobalManagerHolder().GetManager<AudioManager>() : nullptr;
-    if (!manager)
-        Engine::Debug::LogError("UnitSpawnController on \"{}\": no AudioManager in the global registry; the clock "
-                                "ticks silently",
-                                gameObject().name);
-    audioManager = manager;
+    audioManager = FindManager<AudioManager>(
+        GlobalRegistry(),
+        "UnitSpawnController on \"{}\": no AudioManager in the global registry; the clock ticks silently",
+        gameObject().name);
 }
 
 void UnitSpawnController::OnDestroy() {

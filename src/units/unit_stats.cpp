@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/xml_serializer.h"
+#include "engine/core/game_object.h"
+#include "engine/storage/xml_serializer.h"
 
 namespace Torvane {
 

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/behaviour.h"
-#include "engine/event.h"
-#include "engine/task.h"
-#include "units/ability.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/task.h"
+#include "data/ability.h"
 #include "units/i_affectable.h"
-#include "units/stat.h"
+#include "data/stat.h"
 
 namespace Torvane {
 

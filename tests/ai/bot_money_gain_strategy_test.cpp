@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 
 namespace Torvane {
 namespace {

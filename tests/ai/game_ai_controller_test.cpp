@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ai/duel_ai_fixture.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "match/game_context.h"
 #include "units/unit_fixture.h"
 
@@ -359,6 +359,42 @@ TEST_F(GameAIControllerTest, StashWaitsForAFreePoint) {
     EXPECT_NE(ai->StashingBuilding(), nullptr);
     EXPECT_EQ(ai->BuildingsCount(), 3);
     EXPECT_EQ(gold->BotGoldAmount(), 120);
+}
+
+TEST_F(GameAIControllerTest, WithEveryPointTakenNothingIsStashedAndUpgradesGoOn) {
+    SameCost(150);
+    MakeAI(4);
+    InitAI();
+    BuildUpTo(4);
+    gold->SetBotGoldAmount(120);  // 30 short of any building: within the stash margin
+    StepToDecision();
+    EXPECT_EQ(ai->StashingBuilding(), nullptr) << "a building committed to with no point to put it on";
+    ai->startBuildingUpgradeChance = 100.0f;
+    StepToDecision();
+    EXPECT_EQ(SumOfUpgrades(), 1) << "the opponent stopped upgrading once its points were taken";
+    EXPECT_EQ(ai->BuildingsCount(), 4);
+}
+
+TEST_F(GameAIControllerTest, AStashWaitingForAPointDoesNotHoldUpUpgrades) {
+    SameCost(150);
+    MakeAI(5);
+    InitAI();
+    BuildUpTo(4);
+    gold->SetBotGoldAmount(120);
+    StepToDecision();
+    const Config::BaseBuildingConfig* stashed = ai->StashingBuilding();
+    ASSERT_NE(stashed, nullptr);
+    ai->BuildPoints()[4]->SetTaken();  // a scene script took the last point
+    ai->startBuildingUpgradeChance = 100.0f;
+    StepToDecision();
+    EXPECT_EQ(SumOfUpgrades(), 1);
+    EXPECT_EQ(ai->StashingBuilding(), stashed) << "the commitment stays for the next free point";
+    ai->BuildPoints()[4]->SetCurrentBuilding(nullptr);
+    ai->startBuildingUpgradeChance = 0.0f;
+    StepToDecision();
+    EXPECT_EQ(ai->StashingBuilding(), nullptr);
+    ASSERT_EQ(ai->BuildingsCount(), 5);
+    EXPECT_EQ(BuildingAt(4)->Config(), stashed);
 }
 
 TEST_F(GameAIControllerTest, StashIsDroppedWhenTwoOrFewerBuildingsStand) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "analytics/analytics_bootstrap.h"
-#include "engine/debug.h"
-#include "engine/world.h"
-#include "engine/engine.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "engine/core/engine.h"
 
 using namespace Torvane;
 

@@ -8,8 +8,8 @@
 
 #include "analytics/analytics_log.h"
 #include "analytics/analytics_service.h"
-#include "engine/debug.h"
-#include "engine/local_time.h"
+#include "engine/core/debug.h"
+#include "engine/core/local_time.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

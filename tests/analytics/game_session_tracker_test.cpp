@@ -5,14 +5,14 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/game_session_tracker.h"
-#include "engine/application.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/local_time.h"
-#include "engine/engine.h"
-#include "engine/player_prefs.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/local_time.h"
+#include "engine/core/engine.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

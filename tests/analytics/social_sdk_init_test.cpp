@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "analytics/social_sdk_init.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
 
 using namespace Torvane;
 

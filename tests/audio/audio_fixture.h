@@ -9,11 +9,11 @@
 #include "audio/sound.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/silent_audio_device.h"
-#include "engine/world.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/silent_audio_device.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

@@ -8,7 +8,7 @@
 
 #include "audio/audio_fixture.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 namespace {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 
 #include "audio/audio_fixture.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane {
 namespace {

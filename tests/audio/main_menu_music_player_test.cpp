@@ -7,8 +7,8 @@
 
 #include "audio/audio_fixture.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 
 namespace Torvane {
 namespace {

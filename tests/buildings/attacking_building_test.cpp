@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/tower_fixture.h"
-#include "engine/quaternion.h"
+#include "engine/math/quaternion.h"
 
 namespace Torvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "buildings/tower_fixture.h"
 #include "units/damageable_double.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace Torvane {
 namespace {

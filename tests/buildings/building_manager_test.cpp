@@ -4,7 +4,7 @@
 
 #include "buildings/building_fixture.h"
 #include "core/events_bus/events/exit_to_main_menu_event.h"
-#include "core/events_bus/events/game_end_event.h"
+#include "data/events/game_end_event.h"
 
 namespace Torvane {
 namespace {

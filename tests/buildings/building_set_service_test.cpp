@@ -11,10 +11,10 @@
 #include "core/state/app_state_controller.h"
 #include "data/base_building_config.h"
 #include "data/building_set.h"
-#include "engine/behaviour.h"
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
-#include "engine/world.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 namespace Torvane {

@@ -2,8 +2,8 @@
 
 #include "buildings/building.h"
 #include "buildings/building_fixture.h"
-#include "engine/world.h"
-#include "units/unit_manager.h"
+#include "engine/core/world.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 namespace {

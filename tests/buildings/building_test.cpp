@@ -6,11 +6,11 @@
 
 #include "buildings/building_fixture.h"
 #include "buildings/building_select.h"
-#include "core/events_bus/events/building_chosen_event.h"
+#include "buildings/events/building_chosen_event.h"
 #include "core/events_bus/events/building_clicked_event.h"
-#include "engine/color.h"
-#include "engine/sphere_collider.h"
-#include "engine/time.h"
+#include "engine/math/color.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/time.h"
 #include "match/game_assets.h"
 #include "support/paths.h"
 

@@ -8,12 +8,12 @@
 #include "core/events_bus/events/castle_destroyed_event.h"
 #include "data/base_castle_config.h"
 #include "data/projectile_config.h"
-#include "engine/box_collider.h"
-#include "engine/debug.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "projectiles/projectile.h"
-#include "units/unit_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "units/projectile.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/tower_fixture.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 
 namespace Torvane {
 namespace {

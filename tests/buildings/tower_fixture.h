@@ -10,13 +10,13 @@
 #include "buildings/melee_building_attack.h"
 #include "buildings/range_building_attack.h"
 #include "data/projectile_config.h"
-#include "engine/animator.h"
-#include "engine/animator_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "projectiles/hammer_effect_lvl1.h"
 #include "projectiles/hammer_effect_lvl2.h"
 #include "projectiles/hammer_effect_lvl3.h"
-#include "projectiles/projectile.h"
-#include "units/unit_manager.h"
+#include "units/projectile.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Testing {
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "analytics/analytics_service.h"
-#include "content/scenes.h"
+#include "content/scenes/scenes.h"
 #include "core/pref_keys.h"
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
 #include "core/state/main_menu_state.h"
 #include "core/state/pve_state.h"
 #include "core/state/state_services.h"
-#include "engine/player_prefs.h"
-#include "engine/scene_manager.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/core/scene_manager.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

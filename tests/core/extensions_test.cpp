@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace Torvane {
 namespace {

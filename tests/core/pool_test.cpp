@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/pool.h"
-#include "engine/behaviour.h"
-#include "engine/world.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

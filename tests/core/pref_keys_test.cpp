@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/index_holder.h"
-#include "engine/json_utility.h"
-#include "engine/player_prefs.h"
+#include "engine/storage/json_utility.h"
+#include "engine/storage/player_prefs.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane::Core;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/image.h"
-#include "engine/scene_registry.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/ui/image.h"
+#include "engine/core/scene_registry.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

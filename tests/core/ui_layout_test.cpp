@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas.h"
-#include "engine/debug.h"
-#include "engine/event_system.h"
-#include "engine/image.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/debug.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane;

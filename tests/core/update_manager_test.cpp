@@ -6,7 +6,7 @@
 
 #include "core/state/app_state_controller.h"
 #include "core/update_manager.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "data/asset_check.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "data/asset_check.h"
-#include "engine/resources.h"
+#include "engine/storage/resources.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -6,7 +6,7 @@
 #include "data/config_factory_fixture.h"
 #include "data/i_configurable_unit.h"
 #include "data/unit_config_of.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 
 using namespace Torvane;
 

@@ -5,7 +5,7 @@
 #include "data/base_building_config.h"
 #include "data/config_factory_fixture.h"
 #include "data/i_configurable_building.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 using namespace Torvane;
 using Config::BaseBuildingConfig;

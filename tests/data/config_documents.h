@@ -9,7 +9,7 @@
 
 #include "data/spell_type.h"
 #include "data/unit_type.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 #include "support/storage_fixture.h"
 
 namespace Torvane::Data {

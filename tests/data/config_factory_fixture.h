@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/behaviour.h"
-#include "engine/game_object.h"
-#include "engine/prefab_registry.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab_registry.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

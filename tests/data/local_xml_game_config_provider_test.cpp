@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/config_documents.h"
-#include "engine/debug.h"
-#include "engine/resources.h"
+#include "engine/core/debug.h"
+#include "engine/storage/resources.h"
 #include "support/paths.h"
 #include "support/storage_fixture.h"
 

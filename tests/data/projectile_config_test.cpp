@@ -4,8 +4,8 @@
 #include "data/config_factory_fixture.h"
 #include "data/effect_config.h"
 #include "data/projectile_config.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 
 using namespace Torvane;
 

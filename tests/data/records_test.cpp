@@ -13,8 +13,8 @@
 #include "data/stat_type.h"
 #include "data/unit_type.h"
 #include "data/waves_level_config_data.h"
-#include "engine/resources.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/xml_serializer.h"
 #include "support/paths.h"
 #include "support/storage_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "data/race_config.h"
 #include "data/race_set.h"
 #include "data/unit_configs_config.h"
-#include "engine/xml_serializer.h"
+#include "engine/storage/xml_serializer.h"
 #include "match/game_assets.h"
 #include "support/game_fixture.h"
 #include "support/paths.h"

@@ -4,8 +4,8 @@
 #include "data/i_configurable_unit.h"
 #include "data/unit_config_of.h"
 #include "data/config_factory_fixture.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 
 using namespace Torvane;
 using Config::BaseUnitConfig;

@@ -17,11 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio_clip.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/debug.h"
-#include "engine/world.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace Torvane::Frontend {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "support/storage_fixture.h"
 
 namespace Torvane::Frontend {

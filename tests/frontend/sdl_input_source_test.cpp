@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/input.h"
+#include "engine/core/application.h"
+#include "engine/core/input.h"
 #include "support/engine_fixture.h"
 
 namespace Torvane::Frontend {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "frontend/font.h"
 #include "support/storage_fixture.h"
 

@@ -5,21 +5,21 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/scene_manager.h"
 #include "core/state/main_game_state.h"
 #include "core/state/main_menu_state.h"
 #include "core/state/tutorial_state.h"
 #include "core/ui_layout.h"
-#include "engine/canvas.h"
-#include "engine/input.h"
-#include "engine/scene_registry.h"
-#include "engine/scripted_input_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/input.h"
+#include "engine/core/scene_registry.h"
+#include "engine/input/scripted_input_source.h"
 #include "match/main_scene_controller.h"
 #include "match/tutorial_scene_controller.h"
 #include "match/waves_scene_controller.h"
 #include "match_fixture.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using Core::EventsBus::Events::GameSetReadyEvent;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
-#include "ui/popup.h"
+#include "core/popup.h"
 
 using namespace Torvane;
 

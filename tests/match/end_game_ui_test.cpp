@@ -7,8 +7,8 @@
 #include "core/state/pve_state.h"
 #include "core/state/tutorial_state.h"
 #include "data/waves_level_config_data.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "match_fixture.h"
 
 using namespace Torvane;

@@ -11,7 +11,7 @@
 #include "match/objective_factory.h"
 #include "match/player_castle_destroyed_objective.h"
 #include "match_fixture.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 using namespace Torvane;

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/restart_game_event.h"
 #include "data/race_set.h"
-#include "match/player_game_set.h"
+#include "data/player_game_set.h"
 #include "match/player_game_set_controller.h"
 #include "progression/race_fixture.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 
 using namespace Torvane;
 using Core::EventsBus::Events::GameSetReadyEvent;

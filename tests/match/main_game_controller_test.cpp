@@ -5,15 +5,15 @@
 #include "analytics/game_session_tracker.h"
 #include "core/pref_keys.h"
 #include "core/state/main_menu_state.h"
-#include "engine/player_prefs.h"
+#include "engine/storage/player_prefs.h"
 #include "match/duel_timer_controller.h"
 #include "match_fixture.h"
 #include "progression/test_warleaders.h"
 #include "progression/user_progress_controller.h"
-#include "progression/warleader.h"
+#include "data/warleader.h"
 #include "progression/warleader_level_award_provider.h"
 #include "ui/awards_panel.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 using namespace Torvane;
 using Data::ObjectiveType;

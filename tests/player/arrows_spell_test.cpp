@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/particle_system.h"
-#include "engine/time.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
 #include "player/spell_fixture.h"
 
 namespace Torvane {

@@ -2,16 +2,16 @@
 // real build bar and upgrade panel reaches the building cursor and the upgrade dialogue.
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "player/battle_input_fixture.h"
 #include "player/building_upgrade_ability.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
 #include "ui/building_upgrade_button.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/game_ui_behavior.h"
-#include "ui/game_ui_building_button.h"
-#include "ui/popup_manager.h"
+#include "player/game_ui_behavior.h"
+#include "player/game_ui_building_button.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events_bus/events/game_end_event.h"
-#include "engine/button.h"
+#include "data/events/game_end_event.h"
+#include "engine/ui/button.h"
 #include "player/battle_input_fixture.h"
 #include "progression/user_progress_controller.h"
 #include "progression/warleaders_config_loader.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 #include "player/battle_input_fixture.h"
 
 namespace Torvane {

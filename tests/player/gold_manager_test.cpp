@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/quaternion.h"
+#include "engine/core/debug.h"
+#include "engine/math/quaternion.h"
 #include "player/gold_text.h"
 #include "player/player_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/core/debug.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "player/player_controller.h"
 #include "player/player_fixture.h"
 #include "player/player_stats.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "player/spell_fixture.h"
 #include "projectiles/meteor_projectile.h"
 

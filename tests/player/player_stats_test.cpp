@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "player/player_fixture.h"
 
 using namespace Torvane;

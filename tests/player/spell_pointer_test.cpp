@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/projector.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/render/projector.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace Torvane {

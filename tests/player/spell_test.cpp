@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "player/spell_fixture.h"
 
 namespace Torvane {

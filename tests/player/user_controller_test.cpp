@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_select.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "core/events_bus/events/game_continue_event.h"
 #include "core/events_bus/events/game_pause_event.h"
 #include "player/battle_input_fixture.h"
 #include "core/ui_layout.h"
-#include "engine/canvas.h"
+#include "engine/ui/canvas.h"
 #include "player/gold_manager.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 #include "units/unit_stats.h"
 
 namespace Torvane {

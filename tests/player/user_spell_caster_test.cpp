@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "player/camera_mover.h"
 #include "player/spell_fixture.h"
 

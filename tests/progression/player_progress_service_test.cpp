@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
 #include "support/storage_fixture.h"
 
 using namespace Torvane;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analytics/analytics_service.h"
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
 #include "progression/player_rank_service.h"
 #include "support/storage_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "data/base_castle_config.h"
 #include "data/building_set.h"
 #include "data/race_config.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "progression/race_service.h"
 #include "progression/test_warleaders.h"
 #include "progression/user_progress_controller.h"

@@ -5,8 +5,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/race_chosen_event.h"
 #include "core/pref_keys.h"
-#include "engine/player_prefs.h"
-#include "match/player_game_set.h"
+#include "engine/storage/player_prefs.h"
+#include "data/player_game_set.h"
 #include "progression/race_fixture.h"
 
 using namespace Torvane;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "analytics/analytics_service.h"
-#include "engine/debug.h"
-#include "engine/json_utility.h"
-#include "engine/player_prefs.h"
+#include "engine/core/debug.h"
+#include "engine/storage/json_utility.h"
+#include "engine/storage/player_prefs.h"
 #include "progression/test_warleaders.h"
 #include "progression/warleader_level_award_provider.h"
 #include "support/game_fixture.h"

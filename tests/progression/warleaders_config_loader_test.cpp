@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "progression/warleader_level_award_provider.h"
 #include "support/storage_fixture.h"
 

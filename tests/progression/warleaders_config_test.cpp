@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json_utility.h"
+#include "engine/storage/json_utility.h"
 #include "progression/test_warleaders.h"
 
 using namespace Torvane;

@@ -12,13 +12,13 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_castle_config.h"
-#include "engine/box_collider.h"
-#include "engine/particle_system.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
-#include "progression/warleader_stats.h"
+#include "engine/physics/box_collider.h"
+#include "engine/animation/particle_system.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/world.h"
+#include "data/warleader_stats.h"
 #include "projectiles/area_affector.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 namespace Torvane::Testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/world.h"
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
 #include "projectiles/animator_delay.h"
 #include "support/game_fixture.h"
 

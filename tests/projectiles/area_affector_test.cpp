@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/particle_system.h"
-#include "engine/ref.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/ref.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/world.h"
 #include "projectiles/affector_fixture.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 namespace {

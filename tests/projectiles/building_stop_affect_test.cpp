@@ -6,9 +6,9 @@
 #include "buildings/building_stats.h"
 #include "buildings/castle.h"
 #include "buildings/damageable_building.h"
-#include "engine/particle_system.h"
-#include "engine/ref.h"
-#include "engine/world.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "projectiles/affector_fixture.h"
 
 namespace Torvane {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 #include "units/i_damageable.h"
 

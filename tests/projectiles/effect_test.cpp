@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/particle_system.h"
-#include "engine/world.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/world.h"
 #include "projectiles/effect.h"
 #include "support/game_fixture.h"
 

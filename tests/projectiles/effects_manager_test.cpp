@@ -5,10 +5,10 @@
 #include "buildings/building_fixture.h"
 #include "core/pool.h"
 #include "data/destroy_effects_config.h"
-#include "engine/prefab_registry.h"
-#include "engine/world.h"
-#include "projectiles/aliance_destroy_effect.h"
-#include "projectiles/undead_destroy_effect.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/world.h"
+#include "units/aliance_destroy_effect.h"
+#include "units/undead_destroy_effect.h"
 
 namespace Torvane {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/prefab.h"
-#include "engine/scripted_input_source.h"
-#include "engine/tags.h"
-#include "engine/world.h"
+#include "engine/render/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/prefab.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/core/tags.h"
+#include "engine/core/world.h"
 #include "projectiles/lightning_manager.h"
 #include "support/game_fixture.h"
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/ref.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "projectiles/affector_fixture.h"
 
 namespace Torvane {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/pool.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/world.h"
-#include "projectiles/projectile.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/world.h"
+#include "units/projectile.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/box_collider.h"
-#include "engine/particle_system.h"
-#include "engine/prefab.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/prefab.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/world.h"
 #include "projectiles/projectile_move.h"
 #include "support/game_fixture.h"
 

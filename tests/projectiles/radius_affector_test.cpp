@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "projectiles/affector_fixture.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 namespace Torvane {
 namespace {

@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "content/arena_controller.h"
-#include "content/arena_scene.h"
+#include "content/harness/arena_controller.h"
+#include "content/harness/arena_scene.h"
+#include "content/scenes/scenes.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/pool.h"
 #include "core/state/app_state_controller.h"
-#include "engine/random.h"
-#include "engine/scene_manager.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "match/game_controller.h"
 #include "support/game_fixture.h"
 #include "support/paths.h"
@@ -38,7 +39,7 @@ class ArenaScenario : public Testing::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ASSERT_TRUE(Content::ArenaScene::PrepareGameData(Testing::SourceDir() / "assets"));
+        ASSERT_TRUE(Content::PrepareGameData(Testing::SourceDir() / "assets"));
     }
 
     // One whole battle from a fresh world; the report at its end.

@@ -10,16 +10,16 @@
 #include "core/events_bus/events/building_earn_money_event.h"
 #include "core/events_bus/events/castle_destroyed_event.h"
 #include "core/events_bus/events/unit_died_event.h"
-#include "content/spell_prefabs.h"
-#include "engine/image.h"
-#include "engine/prefab_registry.h"
-#include "engine/world.h"
+#include "content/prefabs/spell_prefabs.h"
+#include "engine/ui/image.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/world.h"
 #include "projectiles/building_stop_affect.h"
 #include "projectiles/cannon_ball.h"
 #include "projectiles/mage_sphere.h"
 #include "ui/building_upgrade_button.h"
 #include "ui/building_upgrade_panel.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 namespace Torvane {
 namespace {

@@ -129,3 +129,41 @@ TEST(DuelScenario, AnUnknownRaceOrMatchIsRefused) {
     const int status = std::system(command.c_str());
     EXPECT_NE(WEXITSTATUS(status), 0);
 }
+
+TEST(DuelScenario, TheOpponentsRaceAndTheStoredRatingComeFromTheCommandLine) {
+    struct Case {
+        std::string extra;
+        std::string race, opponentRace;
+        int ratingBefore;
+    };
+    const Case cases[] = {
+        {"--opponent-race Kingdom", "Kingdom", "Kingdom", 0},
+        {"--race Immortals --opponent-race Immortals", "Immortals", "Immortals", 0},
+        {"--race Immortals --opponent-race Kingdom", "Immortals", "Kingdom", 0},
+        {"--rating 300", "Kingdom", "Immortals", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        Torvane::Testing::TempDir data;
+        const DuelRun run = Duel(6, data.path(), c.extra);
+        ExpectFinishedDuel(run, c.race, c.opponentRace);
+        const json& r = run.report;
+        EXPECT_EQ(r["ratingBefore"], c.ratingBefore);
+        EXPECT_EQ(r["ratingAfter"], c.ratingBefore + (r["winner"] == "player" ? 25 : -25 * (c.ratingBefore > 0)));
+    }
+}
+
+TEST(DuelScenario, AStoredRatingStaysForTheNextDuelAndABadOneIsRefused) {
+    Torvane::Testing::TempDir data;
+    const DuelRun first = Duel(6, data.path(), "--rating 200");
+    ASSERT_TRUE(first.report.is_object()) << first.output;
+    const DuelRun second = Duel(7, data.path());
+    ASSERT_TRUE(second.report.is_object()) << second.output;
+    EXPECT_EQ(second.report["ratingBefore"], first.report["ratingAfter"]);
+    for (const char* bad : {"--rating -5", "--rating many", "--opponent-race Elves"}) {
+        SCOPED_TRACE(bad);
+        Torvane::Testing::TempDir other;
+        EXPECT_NE(Duel(1, other.path(), bad).exitCode, 0);
+        EXPECT_FALSE(std::filesystem::exists(other / "report.json"));
+    }
+}

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/main_scene.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "content/scenes/main_scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/core/transform.h"
 #include "support/duel_fixture.h"
 #include "support/storage_fixture.h"
 #include "ui/game_timer_label.h"
@@ -49,7 +49,7 @@ TEST_F(DuelScreens, TheClockRunsAndTheEndScreenShowsTheResultAfterTheAwards) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_FALSE(canvas->isActiveAndEnabled()) << "the end screen shows during the match";
 
-    // Seed 5 ends by a castle after about 76 s; the awards come first, then the screen.
+    // Seed 5 ends by a castle after about 85 s; the awards come first, then the screen.
     for (int frame = 0; frame < 60 * 240 && !canvas->isActiveAndEnabled(); ++frame) Step(1);
     Step(2);  // it stays up
     ASSERT_TRUE(screen->activeInHierarchy()) << "the end screen never came after the awards";

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/main_scene.h"
-#include "engine/camera.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "content/scenes/main_scene.h"
+#include "engine/render/camera.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "support/duel_fixture.h"
 #include "support/paths.h"
 #include "support/storage_fixture.h"
@@ -55,8 +55,9 @@ protected:
 };
 
 TEST_F(DuelSmoke, ScreenshotShowsBothSidesWhereTheirUnitsFight) {
-    // Seed 2 at 15 s: both sides' first units meet in front of the user's castle.
-    constexpr int kWidth = 1280, kHeight = 720, kSeed = 2, kFrames = 900;
+    // Seed 2 at 25 s: the user's first knights fight in front of the computer's buildings,
+    // where the autoplayer has panned the camera.
+    constexpr int kWidth = 1280, kHeight = 720, kSeed = 2, kFrames = 1500;
     Testing::TempDir dir;
     const auto shot = dir / "duel.png";
     // One format, not a chain of string sums: GCC 12 at -O3 warns falsely (array-bounds) on those.

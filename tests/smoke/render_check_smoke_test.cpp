@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/render_check_scene.h"
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/screen.h"
-#include "engine/world.h"
+#include "content/harness/render_check_scene.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 #include "support/paths.h"
 #include "support/storage_fixture.h"

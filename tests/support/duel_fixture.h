@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "analytics/analytics_log.h"
-#include "content/battle_prefabs.h"
-#include "content/duel_launcher.h"
-#include "content/scenes.h"
-#include "engine/random.h"
-#include "engine/scene_manager.h"
-#include "engine/screen.h"
+#include "content/prefabs/battle_prefabs.h"
+#include "content/scenes/duel_launcher.h"
+#include "content/scenes/scenes.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "match/game_assets.h"
 #include "match/match_services.h"
 #include "progression/progression_services.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace Torvane::Testing {
 

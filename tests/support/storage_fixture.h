@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/debug.h"
-#include "engine/player_prefs.h"
-#include "engine/resources.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/storage/resources.h"
 
 namespace Torvane::Testing {
 

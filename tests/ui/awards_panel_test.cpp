@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "audio/audio_fixture.h"
-#include "content/awards_panel_prefab.h"
-#include "engine/animator.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/scripted_input_source.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
-#include "engine/world.h"
-#include "ui/awards_view_config.h"
+#include "content/prefabs/awards_panel_prefab.h"
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
+#include "progression/awards_view_config.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -5,8 +5,8 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/game_continue_event.h"
 #include "core/events_bus/events/game_pause_event.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_fixture.h"
-#include "content/battle_ui_prefab.h"
-#include "engine/camera.h"
-#include "engine/horizontal_layout_group.h"
-#include "engine/prefab_registry.h"
-#include "engine/skeleton_graphic.h"
+#include "content/prefabs/battle_ui_prefab.h"
+#include "engine/render/camera.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/animation/skeleton_graphic.h"
 #include "ui/building_canvas.h"
 #include "ui/building_level_label.h"
 #include "ui/building_upgrade_arrow.h"

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/horizontal_layout_group.h"
-#include "engine/rect_transform.h"
-#include "engine/world.h"
+#include "content/prefabs/battle_ui_prefab.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane;

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_limit_manager.h"
-#include "content/battle_ui_prefab.h"
+#include "content/prefabs/battle_ui_prefab.h"
 #include "core/pool.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "ui/battle_ui_fixture.h"
 #include "ui/building_limit_popup.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/skeleton_graphic.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/animation/skeleton_graphic.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane;

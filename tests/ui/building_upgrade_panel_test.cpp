@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_ui_prefab.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/horizontal_layout_group.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "content/prefabs/battle_ui_prefab.h"
+#include "engine/ui/button.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "ui/battle_ui_fixture.h"
 #include "ui/building_upgrade_button.h"
-#include "ui/game_ui_behavior.h"
+#include "player/game_ui_behavior.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_fixture.h"
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_clicked_event.h"
 #include "core/events_bus/events/building_deselected_event.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/scripted_input_source.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/exit_to_main_menu_event.h"
 #include "core/state/main_menu_state.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "match/base_game_scene_controller.h"
 #include "match/game_controller.h"
 #include "match/match_fixture.h"
@@ -17,7 +17,7 @@
 #include "ui/game_ui_layout.h"
 #include "ui/hud_fixture.h"
 #include "ui/main_menu_button.h"
-#include "ui/popup_manager.h"
+#include "core/popup_manager.h"
 
 using namespace Torvane;
 using namespace Torvane::Engine;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
-#include "engine/color.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "content/prefabs/battle_hud_prefab.h"
+#include "engine/math/color.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "match/duel_timer_controller.h"
 #include "support/game_fixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -6,11 +6,11 @@
 
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/scripted_input_source.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 namespace Torvane::Testing {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/world.h"
+#include "content/prefabs/battle_hud_prefab.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/world.h"
 #include "match/match_fixture.h"
 #include "ui/hud_fixture.h"
 

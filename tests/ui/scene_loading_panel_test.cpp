@@ -4,10 +4,10 @@
 
 #include "core/scene_manager.h"
 #include "core/state/app_state_controller.h"
-#include "engine/image.h"
-#include "engine/scene_registry.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/ui/image.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
+#include "content/prefabs/battle_hud_prefab.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "player/spell_fixture.h"
 #include "ui/spells_panel.h"
 

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "data/spell_asset.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/world.h"
-#include "match/player_game_set.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/core/world.h"
+#include "data/player_game_set.h"
 #include "player/player_stats.h"
 #include "player/spell.h"
 #include "player/spells_caster.h"

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "data/spell_asset.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/core/world.h"
 #include "player/player_stats.h"
 #include "player/spell.h"
 #include "player/spells_caster.h"

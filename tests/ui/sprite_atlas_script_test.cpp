@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane;

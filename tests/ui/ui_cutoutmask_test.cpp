@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 
 using namespace Torvane;

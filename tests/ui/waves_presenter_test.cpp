@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "content/battle_hud_prefab.h"
+#include "content/prefabs/battle_hud_prefab.h"
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/wave_spawned_event.h"
+#include "data/events/wave_spawned_event.h"
 #include "data/wave_event_data.h"
-#include "engine/canvas.h"
-#include "engine/debug.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
-#include "engine/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 #include "ui/i_waves_progress.h"
 

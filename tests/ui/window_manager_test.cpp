@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/app_state_controller.h"
-#include "engine/debug.h"
-#include "engine/input.h"
-#include "engine/prefab.h"
-#include "engine/scripted_input_source.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/input.h"
+#include "engine/core/prefab.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 #include "ui/window.h"
 

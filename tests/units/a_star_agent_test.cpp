@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/local_avoidance.h"
-#include "engine/path_mover.h"
-#include "engine/path_requester.h"
-#include "engine/quaternion.h"
+#include "engine/core/debug.h"
+#include "engine/navigation/local_avoidance.h"
+#include "engine/navigation/path_mover.h"
+#include "engine/navigation/path_requester.h"
+#include "engine/math/quaternion.h"
 #include "units/agent_fixture.h"
 
 using namespace Torvane;

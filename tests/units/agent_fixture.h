@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/navigation_world.h"
+#include "engine/navigation/navigation_world.h"
+#include "support/unit_rig.h"
 #include "units/arena_fixture.h"
 
 namespace Torvane::Testing {
@@ -18,17 +19,7 @@ protected:
         Engine::NavigationWorld::Instance().Build(Engine::NavMeshBuildSettings{});
         if (!Engine::PrefabRegistry::Contains(templateName))
             Engine::PrefabRegistry::Register(Engine::Prefab(templateName, [extras](Engine::GameObject& root) {
-                auto& stats = root.AddComponent<UnitStats>();
-                extras(root);
-                auto& agent = root.AddComponent<TAgent>();
-                auto& skill = root.AddComponent<FieldSkill>();
-                auto& unit = root.AddComponent<FieldUnit>();
-                auto& damageable = root.AddComponent<DamageableUnit>();
-                unit.stats = &stats;
-                unit.agent = &agent;
-                unit.attackSkill = &skill;
-                damageable.unit = &unit;
-                damageable.unitStats = &stats;
+                WireUnit<FieldUnit, TAgent, FieldSkill>(root, {.beforeAgent = extras});
             }));
         config.templatePrefab = templateName;
     }

@@ -3,23 +3,24 @@
 #include <memory>
 #include <vector>
 
-#include "buildings/castles_pos_provider.h"
+#include "units/castles_pos_provider.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/unit_config_of.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
+#include "support/unit_rig.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
 #include "units/unit.h"
 #include "units/unit_controller.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/unit_stats.h"
 
 namespace Torvane::Testing {
@@ -81,18 +82,8 @@ protected:
         provider.botCastlePos = &bot.transform();
         if (!Engine::PrefabRegistry::Contains(kTemplate))
             Engine::PrefabRegistry::Register(Engine::Prefab(kTemplate, [](Engine::GameObject& root) {
-                auto& stats = root.AddComponent<UnitStats>();
-                auto& agent = root.AddComponent<FieldAgent>();
-                auto& skill = root.AddComponent<FieldSkill>();
-                auto& unit = root.AddComponent<FieldUnit>();
-                auto& damageable = root.AddComponent<DamageableUnit>();
-                auto& controller = root.AddComponent<UnitController>();
-                unit.stats = &stats;
-                unit.agent = &agent;
-                unit.attackSkill = &skill;
-                damageable.unit = &unit;
-                damageable.unitStats = &stats;
-                controller.unit = &unit;
+                auto rig = WireUnit<FieldUnit, FieldAgent, FieldSkill>(root);
+                root.AddComponent<UnitController>().unit = &rig.unit;
             }));
         config.templatePrefab = kTemplate;
         config.SetAssetIdentity("FieldUnit", "FieldUnitConfig");

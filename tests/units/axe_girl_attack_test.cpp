@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/particle_system.h"
+#include "engine/core/debug.h"
+#include "engine/animation/particle_system.h"
 #include "units/skill_arena.h"
-#include "units/stat_modifier.h"
+#include "data/stat_modifier.h"
 
 using namespace Torvane;
 using namespace Torvane::Testing;

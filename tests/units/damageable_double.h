@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/behaviour.h"
-#include "engine/transform.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
 #include "units/i_damageable.h"
 
 namespace Torvane::Testing {

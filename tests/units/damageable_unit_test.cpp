@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "units/unit_fixture.h"
 
 using namespace Torvane;

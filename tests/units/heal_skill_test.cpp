@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/particle_system.h"
+#include "engine/animation/particle_system.h"
 #include "units/skill_arena.h"
 
 using namespace Torvane;

@@ -8,7 +8,7 @@
 #include "units/angel_level3.h"
 #include "units/heal_skill.h"
 #include "units/unit_fixture.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 
 using namespace Torvane;
 using Data::StatType;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "units/unit_fixture.h"
 #include "units/unit_health_bar.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "units/skill_arena.h"
 
 using namespace Torvane;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/nav_mesh_agent.h"
-#include "engine/nav_mesh_obstacle.h"
-#include "engine/navigation_world.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/navigation_world.h"
 #include "units/agent_fixture.h"
 
 using namespace Torvane;

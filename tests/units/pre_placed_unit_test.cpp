@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/prefab_registry.h"
+#include "engine/core/debug.h"
+#include "engine/core/prefab_registry.h"
 #include "match/game_context.h"
 #include "units/arena_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug.h"
-#include "engine/random.h"
+#include "engine/core/debug.h"
+#include "engine/core/random.h"
 #include "units/skill_arena.h"
 
 using namespace Torvane;

@@ -11,26 +11,26 @@
 #include "data/effect_config.h"
 #include "data/effects_config.h"
 #include "data/projectile_config.h"
-#include "engine/behaviour.h"
-#include "engine/game_object.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/transform.h"
-#include "engine/world.h"
-#include "projectiles/projectile.h"
-#include "projectiles/visual_effect.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "units/projectile.h"
+#include "units/visual_effect.h"
 #include "support/game_fixture.h"
+#include "support/unit_rig.h"
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
 #include "data/base_unit_config.h"
-#include "projectiles/axe_projectile.h"
-#include "units/agent.h"
+#include "units/axe_projectile.h"
 #include "units/damageable_unit.h"
 #include "units/i_damageable.h"
 #include "units/melee_attack_skill.h"
-#include "units/unit_manager.h"
+#include "buildings/unit_manager.h"
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 #include "units/unit.h"
 #include "units/unit_stats.h"
 
@@ -142,17 +142,6 @@ private:
 };
 
 class HeldAxeConfig : public ProjectileConfigOf<HeldAxe, SetUp::Always> {};
-
-/// An agent that never moves: soldiers in these tests only stand and take hits.
-class StillAgent : public Agent {
-public:
-    float Speed() const override { return 0.0f; }
-    bool IsStopped() const override { return true; }
-    void MoveTo(Engine::Vector3) override {}
-    void Stop() override {}
-    void Disable() override {}
-    void Enable() override {}
-};
 
 /// An effect that only marks that it was started.
 class MarkEffect : public VisualEffect {
@@ -270,16 +259,12 @@ protected:
                                 const Config::BaseUnitConfig* config = nullptr) {
         Unit* unit = nullptr;
         DamageableUnit* body = nullptr;
+        // Soldiers only stand and take hits.
         Engine::World::Instantiate(Engine::Prefab("Soldier", [&](Engine::GameObject& root) {
-            auto& table = root.AddComponent<UnitStats>();
-            unit = &root.AddComponent<Unit>();
-            body = &root.AddComponent<DamageableUnit>();
-            body->unitStats = &table;
-            body->unit = unit;
+            auto rig = WireUnit<Unit, StillAgent, Skills::MeleeAttackSkill>(root);
+            unit = &rig.unit;
+            body = &rig.body;
             body->type = type;
-            unit->stats = &table;
-            unit->agent = &root.AddComponent<StillAgent>();
-            unit->attackSkill = &root.AddComponent<Skills::MeleeAttackSkill>();
         }));
         unit->transform().SetPosition(position);
         unit->Init(config ? *config : soldierConfig, team);

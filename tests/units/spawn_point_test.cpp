@@ -6,11 +6,11 @@
 
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/unit_spawned_event.h"
-#include "engine/local_avoidance.h"
-#include "engine/navigation_world.h"
-#include "engine/path_mover.h"
-#include "engine/path_requester.h"
-#include "engine/prefab_registry.h"
+#include "engine/navigation/local_avoidance.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/navigation/path_mover.h"
+#include "engine/navigation/path_requester.h"
+#include "engine/core/prefab_registry.h"
 #include "units/arena_fixture.h"
 
 using namespace Torvane;

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 #include "units/unit_stats.h"
 

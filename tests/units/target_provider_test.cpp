@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/layer_mask.h"
-#include "engine/sphere_collider.h"
-#include "engine/world.h"
+#include "engine/core/layer_mask.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/core/world.h"
 #include "support/engine_fixture.h"
 #include "units/damageable_double.h"
 

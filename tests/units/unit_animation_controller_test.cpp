@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
+#include "engine/animation/animator.h"
 #include "units/unit_fixture.h"
 
 using namespace Torvane;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "units/arena_fixture.h"
 #include "units/damageable_double.h"
 

@@ -11,25 +11,25 @@
 #include "core/state/app_state.h"
 #include "core/state/app_state_controller.h"
 #include "data/unit_config_of.h"
-#include "engine/animator.h"
-#include "engine/animator_controller.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/prefab.h"
-#include "engine/prefab_registry.h"
-#include "engine/rect_transform.h"
-#include "engine/sphere_collider.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_registry.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "match/game_controller.h"
 #include "support/game_fixture.h"
+#include "support/unit_rig.h"
 #include "units/agent.h"
 #include "units/damageable_unit.h"
 #include "units/skill.h"
-#include "units/stat.h"
+#include "data/stat.h"
 #include "units/unit.h"
 #include "units/unit_animation_controller.h"
 #include "units/unit_health_bar.h"
@@ -163,15 +163,9 @@ protected:
 
     template <class TUnit>
     static void BuildUnit(Engine::GameObject& root, const UnitRigOptions& options) {
-        auto& stats = root.AddComponent<UnitStats>();
-        auto& agent = root.AddComponent<RigAgent>();
-        auto& collider = root.AddComponent<Engine::SphereCollider>();
-        auto& unit = root.AddComponent<TUnit>();
-        auto& damageable = root.AddComponent<DamageableUnit>();
-        auto& skill = root.AddComponent<RigSkill>();
-        damageable.unit = &unit;
-        damageable.unitStats = &stats;
-        damageable.type = options.type;
+        auto rig = WireUnit<TUnit, RigAgent, RigSkill>(root, {.collider = true});
+        TUnit& unit = rig.unit;
+        rig.body.type = options.type;
 
         Engine::GameObject& view = Child(root, "View", {0, 1, 0});
         Engine::GameObject& shadow = Child(root, "Shadow", {0, 0, 0});
@@ -186,10 +180,6 @@ protected:
 
         auto& bar = HealthBar<UnitHealthBar>(root, {0.5f, 2, 0});
 
-        unit.stats = &stats;
-        unit.agent = &agent;
-        unit.collider = &collider;
-        unit.attackSkill = &skill;
         unit.healthBarCanvas = &bar;
         unit.hitSound = &hit;
         unit.weaponSound = &weaponSource;

@@ -7,7 +7,7 @@
 
 #include "data/asset_kinds.h"
 #include "data/config_factory_fixture.h"
-#include "engine/asset_database.h"
+#include "engine/storage/asset_database.h"
 #include "units/plain_unit_kinds.h"
 
 using namespace Torvane;

@@ -5,9 +5,9 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/events/building_deselected_event.h"
 #include "core/events_bus/events/unit_clicked_event.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 #include "units/unit_stats.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/pointer_event_data.h"
-#include "engine/skinned_mesh_renderer.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/events_bus/event_bus_controller.h"
-#include "core/events_bus/events/game_set_ready_event.h"
+#include "data/events/game_set_ready_event.h"
 #include "core/events_bus/events/spawn_units_event.h"
 #include "core/timer_config.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 #include "units/arena_fixture.h"
 
 using namespace Torvane;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

@@ -5,9 +5,8 @@
 #include "audio/audio_manager.h"
 #include "audio/sound.h"
 #include "core/pool.h"
-#include "player/gold_manager.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "units/unit_fixture.h"
 
 using namespace Torvane;
@@ -447,12 +446,4 @@ TEST_F(UnitTest, AWholeLifeFromThePoolLogsNothing) {
     unit.Kill();
     Step(200);
     EXPECT_TRUE(capture.Entries().empty()) << capture.Entries().front().text;
-}
-
-TEST_F(UnitTest, InitFindsTheMatchsGoldManager) {
-    Soldier& outside = Spawn(config);
-    EXPECT_EQ(outside.MatchGoldManager(), nullptr);
-    auto& gold = Engine::World::CreateGameObject("Gold").AddComponent<GoldManager>();
-    Soldier& inside = Spawn(config);
-    EXPECT_EQ(inside.MatchGoldManager(), &gold);
 }

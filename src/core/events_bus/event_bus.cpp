@@ -9,7 +9,7 @@
 
 #include <cxxabi.h>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core::EventsBus {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/events_bus/i_event_bus.h"
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 
 namespace Torvane::Core::EventsBus {
 

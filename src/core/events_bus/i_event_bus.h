@@ -12,7 +12,7 @@
 #include "core/events_bus/event_base.h"
 #include "core/events_bus/i_subscription.h"
 #include "core/events_bus/subscription.h"
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 
 namespace Torvane::Core::EventsBus {
 

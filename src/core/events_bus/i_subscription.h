@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events_bus/event_base.h"
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 
 namespace Torvane::Core::EventsBus::Interfaces {
 

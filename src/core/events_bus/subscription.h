@@ -6,7 +6,7 @@
 
 #include "core/events_bus/event_base.h"
 #include "core/events_bus/i_subscription.h"
-#include "engine/delegate.h"
+#include "engine/core/delegate.h"
 
 namespace Torvane::Core::EventsBus {
 

@@ -1,12 +1,11 @@
 #include "core/state/app_state.h"
 
 #include "core/events_bus/event_bus_controller.h"
+#include "core/manager_lookup.h"
 #include "core/pool.h"
 #include "core/scene_manager.h"
-#include "core/state/app_state_controller.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace Torvane::Core::State {
 
@@ -20,13 +19,9 @@ void AppState::OnExit() {
 }
 
 bool AppState::LoadOwnScene(const std::string& sceneName) {
-    AppStateController* controller = AppStateController::I();
-    SceneManager* manager = controller ? controller->GlobalManagerHolder().GetManager<SceneManager>() : nullptr;
-    if (!manager) {
-        Engine::Debug::LogError("{}: no SceneManager in the global registry; cannot load scene \"{}\"", Name(),
-                                sceneName);
-        return false;
-    }
+    SceneManager* manager = FindManager<SceneManager>(
+        GlobalRegistry(), "{}: no SceneManager in the global registry; cannot load scene \"{}\"", Name(), sceneName);
+    if (!manager) return false;
     sceneManager = Engine::Ref<SceneManager>(manager);
     manager->OnSceneLoaded.Subscribe(Engine::Delegate(this, &AppState::HandleSceneLoaded));
     listening = true;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/manager_holder.h"
-#include "engine/delegate.h"
-#include "engine/ref.h"
+#include "engine/core/delegate.h"
+#include "engine/core/ref.h"
 
 namespace Torvane {
 class SceneManager;

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/debug.h"
-#include "engine/ref.h"
-#include "engine/screen.h"
+#include "engine/core/debug.h"
+#include "engine/core/ref.h"
+#include "engine/core/screen.h"
 
 namespace Torvane::Core::State {
 

@@ -4,7 +4,7 @@
 
 #include "core/manager_holder.h"
 #include "core/state/app_state.h"
-#include "engine/behaviour.h"
+#include "engine/core/behaviour.h"
 
 namespace Torvane::Core::State {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "core/state/state_services.h"
-#include "engine/input.h"
+#include "engine/core/input.h"
 
 namespace Torvane::Core::State {
 

@@ -2,8 +2,8 @@
 
 #include "analytics/analytics_service.h"
 #include "core/pref_keys.h"
-#include "engine/input.h"
-#include "engine/player_prefs.h"
+#include "engine/core/input.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane::Core::State {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core::State {
 

@@ -2,7 +2,7 @@
 
 #include "core/pref_keys.h"
 #include "core/state/state_services.h"
-#include "engine/player_prefs.h"
+#include "engine/storage/player_prefs.h"
 
 namespace Torvane::Core::State {
 

@@ -12,7 +12,7 @@
 #include "core/events_bus/event_bus_controller.h"
 #include "core/events_bus/event_bus_extensions.h"
 #include "core/events_bus/subscription.h"
-#include "engine/debug.h"
+#include "engine/core/debug.h"
 
 namespace Torvane::Core::EventsBus {
 namespace {

@@ -14,12 +14,12 @@
 #include "core/state/main_game_state.h"
 #include "core/state/performance_test_state.h"
 #include "core/state/state_services.h"
-#include "engine/debug.h"
-#include "engine/scene_manager.h"
-#include "engine/scene_registry.h"
-#include "engine/screen.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "support/game_fixture.h"
 
 using namespace Torvane;

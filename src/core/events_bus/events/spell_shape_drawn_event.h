@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/events_bus/event_base.h"
-#include "engine/vector3.h"
+#include "engine/math/vector3.h"
 
 namespace Torvane::Core::EventsBus::Events {
 

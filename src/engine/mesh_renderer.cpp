@@ -1,3 +1,0 @@
-#include "engine/mesh_renderer.h"
-
-// Renderers are data for the front end; the class keeps its file pair for the build's globs.

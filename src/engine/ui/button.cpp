@@ -1,0 +1,10 @@
+#include "engine/ui/button.h"
+
+namespace Torvane::Engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    OnClick.Invoke();
+}
+
+}  // namespace Torvane::Engine
