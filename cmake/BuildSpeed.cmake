@@ -15,8 +15,8 @@ if(TORVANE_FAST_LINKER)
 endif()
 
 # GCC collects its own garbage each time its heap has doubled, from 128 MB on; a test file of
-# this project peaks near 700 MB. Starting at 384 MB spends about a tenth less CPU on such a
-# file for about a seventh more memory.
+# this project peaks near 700 MB. From 1 GB on, such a file never collects: about an eighth
+# less CPU for about a tenth more memory.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(torvane_options INTERFACE --param=ggc-min-heapsize=393216)
+  target_compile_options(torvane_options INTERFACE --param=ggc-min-heapsize=1048576)
 endif()
