@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,11 +101,37 @@ struct Include {
 
 fs::path SourceRoot() { return SourceDir() / "src"; }
 
+struct Directive {
+    bool quoted = false;
+    std::string name;
+};
+
+/// The header an `#include "x"` or `#include <x>` line names, spaces allowed around '#'.
+std::optional<Directive> ParseInclude(std::string_view line) {
+    auto skipSpaces = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    skipSpaces();
+    if (line.empty() || line.front() != '#') return std::nullopt;
+    line.remove_prefix(1);
+    skipSpaces();
+    if (line.substr(0, 7) != "include") return std::nullopt;
+    line.remove_prefix(7);
+    skipSpaces();
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+    const char close = line.front() == '"' ? '"' : '>';
+    Directive directive{line.front() == '"', {}};
+    line.remove_prefix(1);
+    const std::size_t end = line.find(close);
+    if (end == std::string_view::npos || end == 0) return std::nullopt;
+    directive.name = std::string(line.substr(0, end));
+    return directive;
+}
+
 /// Every include of a file under src/ that names another file under src/, in file and line
 /// order. A quoted include is looked for beside the including file first, as the compiler
 /// does; system and third-party headers are not under src/ and are left out.
 std::vector<Include> ReadIncludes(const fs::path& root) {
-    static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string ext = entry.path().extension().string();
@@ -122,11 +147,11 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
         while (std::getline(in, text)) {
             ++number;
             if (text.find("include") == std::string::npos) continue;
-            std::smatch match;
-            if (!std::regex_search(text, match, directive)) continue;
-            const fs::path named = match[2].str();
+            const std::optional<Directive> directive = ParseInclude(text);
+            if (!directive) continue;
+            const fs::path named = directive->name;
             std::optional<fs::path> resolved;
-            if (match[1] == "\"" && fs::exists(path.parent_path() / named)) resolved = path.parent_path() / named;
+            if (directive->quoted && fs::exists(path.parent_path() / named)) resolved = path.parent_path() / named;
             else if (fs::exists(root / named)) resolved = root / named;
             if (!resolved) continue;
             found.push_back({fs::relative(path, root).generic_string(), number,
